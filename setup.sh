@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Sets up a fresh Debian 12 machine for Tarvex, builds it, and then starts the program
+# ("run") or runs the whole test suite ("test"). Fast when nothing changed.
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+build="$here/build"
+
+packages=(
+    build-essential cmake ninja-build pkg-config
+    qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
+    libarchive-dev libgtest-dev libgmock-dev
+    xvfb xauth attr
+    clang libclang-rt-14-dev
+    zip unzip arj gcab genisoimage xorriso lhasa
+)
+
+install_missing() {
+    local missing=()
+    for p in "${packages[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$p")
+        fi
+    done
+    if ((${#missing[@]})); then
+        echo "Installing: ${missing[*]}"
+        local sudo=""
+        [ "$(id -u)" -ne 0 ] && sudo="sudo"
+        $sudo apt-get update -qq
+        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    fi
+}
+
+build_all() {
+    if [ ! -f "$build/build.ninja" ]; then
+        cmake -S "$here" -B "$build" -G Ninja -DTARVEX_WERROR=ON >/dev/null
+    fi
+    cmake --build "$build"
+}
+
+start_program() {
+    local program="$build/src/app/tarvex"
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+        echo "No display found: starting Tarvex under a virtual framebuffer (xvfb-run)."
+        echo "Screenshots of it can be taken with: xwd -root -display \$DISPLAY"
+        exec xvfb-run -a -s "-screen 0 1280x1024x24" "$program" "$@"
+    fi
+    exec "$program" "$@"
+}
+
+case "${1:-}" in
+run)
+    shift
+    install_missing
+    build_all
+    start_program "$@"
+    ;;
+test)
+    install_missing
+    build_all
+    ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+    ;;
+*)
+    echo "usage: $0 run [CONFIG-FILE] | test" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,10 @@
+#include "core/App.h"
+
+namespace tarvex {
+
+App::App(Ui& ui, Clock& clock) : ui(ui), clock(clock) {
+    SetDefaultTexts(texts);
+    fileTypes = DefaultFileTypes();
+}
+
+} // namespace tarvex

@@ -1,0 +1,55 @@
+#pragma once
+// The one way the core reaches the person: every interaction of the program is a call
+// here. The Qt window, the headless front end and the tests each implement it.
+#include <optional>
+#include <string>
+
+namespace tarvex {
+
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MessageIcon { None, Critical, Question, Exclamation, Information };
+enum class MessageAnswer { Ok, Cancel, Yes, No };
+
+struct FileRequest {
+    std::string Title;
+    std::string Filter;       // "Config Files (*.cfg)|*.cfg|All Files (*.*)|*.*"
+    std::string ProposedFile; // drive form
+    bool MustExist = false;
+};
+
+// What the front end must show again after the core changed it.
+enum class ViewPart {
+    Rows,          // a side's rows, cursor frame and scroll bars
+    PathField,     // a side's path field text, colour and mode
+    StatusLine,
+    Caption,       // the window caption
+    OutputList,
+    SideButtons,   // side-copy caption and the like
+    Colors,        // window and entry colours
+    Font,          // lister font and row height
+    Layout,        // the whole window has to be laid out again
+    Focus,         // the active side's path field takes the focus
+};
+
+class SortOrderDialog;
+
+class Ui {
+public:
+    virtual ~Ui() = default;
+
+    virtual MessageAnswer MessageBox(const std::string& text, const std::string& title,
+                                     MessageButtons buttons, MessageIcon icon) = 0;
+    // Drive-form path of the chosen file; empty when cancelled.
+    virtual std::optional<std::string> FileRequester(const FileRequest& request) = 0;
+    // Shows the sort order dialog modally; the dialog's model records the result.
+    virtual void ShowSortOrder(SortOrderDialog& dialog) = 0;
+
+    virtual void SetBusy(bool busy) = 0; // the hourglass pointer
+    virtual void Pump() = 0;             // run the message loop once
+    // `side` is 0 or 1 for per-side parts, -1 otherwise.
+    virtual void Changed(ViewPart part, int side) = 0;
+    // Ends the program's window (start-up failure, quit).
+    virtual void CloseMainWindow() = 0;
+};
+
+} // namespace tarvex

@@ -1,0 +1,69 @@
+#pragma once
+// Files and directories by drive-form path. Every write is refused on cdrom drives.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace platform {
+
+bool PathExists(std::string_view drivePath);
+bool IsDirectory(std::string_view drivePath);
+std::optional<uint64_t> FileSize(std::string_view drivePath);
+
+std::error_code CreateDirectory(std::string_view drivePath);
+std::error_code RemoveDirectory(std::string_view drivePath);
+std::error_code DeleteFile(std::string_view drivePath);
+std::error_code MoveFile(std::string_view from, std::string_view to);
+
+// Whole-file helpers.
+std::optional<std::string> ReadWholeFile(std::string_view drivePath);
+// Writes to a temporary file beside the target and renames it into place, so a failed
+// write never leaves half a file.
+std::error_code WriteFileAtomic(std::string_view drivePath, std::string_view contents);
+
+enum class OpenMode { Read, Write /* create or truncate */, ReadWrite /* existing */, Append };
+
+class File {
+public:
+    File() = default;
+    ~File();
+    File(File&& other) noexcept;
+    File& operator=(File&& other) noexcept;
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+
+    static File Open(std::string_view drivePath, OpenMode mode, std::error_code& error);
+
+    bool IsOpen() const { return fd_ >= 0; }
+    // Reads up to `count` bytes; returns the number read (0 at the end), -1 on error.
+    int64_t Read(void* buffer, int64_t count, std::error_code& error);
+    // Writes all `count` bytes or fails.
+    bool Write(const void* buffer, int64_t count, std::error_code& error);
+    bool Seek(int64_t position, std::error_code& error);
+    int64_t Position() const;
+    std::optional<uint64_t> Size() const;
+    void Close();
+
+private:
+    explicit File(int fd) : fd_(fd) {}
+    int fd_ = -1;
+};
+
+// Reads a text file line by line; a line ends with CR LF, LF or a lone CR.
+class LineReader {
+public:
+    explicit LineReader(std::string_view drivePath);
+    bool IsOpen() const { return open_; }
+    // False at the end of the file (and on errors).
+    bool Next(std::string& line);
+
+private:
+    std::string data_;
+    size_t pos_ = 0;
+    bool open_ = false;
+};
+
+} // namespace platform

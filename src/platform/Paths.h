@@ -1,0 +1,46 @@
+#pragma once
+// Paths in drive form ("C:\Dir\File.txt") and their host counterparts.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Resolves a drive-form path to a host path, component by component: an exact name
+// first, else the first name equal ignoring case, else a matching 8.3 alias. Components
+// that do not exist are kept as written, so the result may name a file yet to be made.
+// "." and ".." components are handled as Windows does. Forward slashes count as
+// separators too. Empty when the drive is not mapped or the text is not a drive path.
+std::optional<std::string> ToHostPath(std::string_view drivePath);
+
+// Drive form of an absolute host path by the longest matching drive root; empty when no
+// drive holds it.
+std::string ToDrivePath(std::string_view hostPath);
+
+// A path typed by the user: host paths (beginning with '/') are turned into drive form,
+// anything else is returned unchanged.
+std::string FromTypedPath(std::string_view typed);
+
+// Joins folder and name with exactly one '\' between them.
+std::string JoinPath(std::string_view folder, std::string_view name);
+
+// The program's folder in drive form: TARVEX_HOME, else the executable's folder. A folder
+// outside every mapped drive gets the last free letter mapped to it.
+std::string ProgramFolder();
+// Host path of the executable's folder, as given at start-up (used for the batch runner).
+std::string ExecutableFolder();
+// Temporary folder in drive form: TEMP, TMPDIR, then /tmp; mapped like the program folder.
+std::string TempFolder();
+
+// The process's current directory in drive form (starts as the program's folder).
+std::string CurrentDirectory();
+// Changes it when the directory exists; false otherwise.
+bool SetCurrentDirectory(std::string_view drivePath);
+
+// Sets up the machine of this process from the environment: TARVEX_DRIVES (or the host
+// map), TARVEX_HOME (or the folder of argv0) and the temp folder.
+void InitialiseFromEnvironment(const char* argv0);
+// For tests: installs the program and temp folders explicitly (host paths).
+void SetMachineFolders(std::string_view programHostFolder, std::string_view tempHostFolder);
+
+} // namespace platform
