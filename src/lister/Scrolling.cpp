@@ -27,26 +27,21 @@ void HorizontalScrollChanged(App& app, int sideIndex, int value) {
     RedisplaySide(app, sideIndex);
 }
 
-void SetVisibleArea(App& app, int rows, int chars) {
-    rows = std::clamp(rows, 1, kMaxRows);
-    chars = std::max(chars, 1);
-    for (int s = 0; s < 2; ++s) {
-        Side& side = app.Sides[s];
-        side.VisibleRows = rows;
-        side.VisibleChars = chars;
-        int entries = side.IsEmpty ? 0 : side.LastIndex + 1;
-        side.VerticalScroll.Max = std::max(0, entries - rows);
-        side.VerticalScroll.LargeChange = rows;
-        int lineLength = side.IsEmpty ? 0 : CharCount(side.Entries[0].Line);
-        side.HorizontalScroll.Max = std::max(0, lineLength - chars);
-        side.HorizontalOffset = std::min(side.HorizontalOffset, side.HorizontalScroll.Max);
-        side.HorizontalScroll.Value = side.HorizontalOffset;
-        if (side.TopIndex > side.VerticalScroll.Max)
-            side.TopIndex = side.VerticalScroll.Max;
-        if (side.CursorRow >= rows)
-            side.CursorRow = rows - 1;
-        RedisplaySide(app, s);
-    }
+void SetVisibleArea(App& app, int sideIndex, int rows, int chars) {
+    Side& side = app.Sides[sideIndex];
+    side.VisibleRows = std::clamp(rows, 1, kMaxRows);
+    side.VisibleChars = std::max(chars, 1);
+    int entries = side.IsEmpty ? 0 : side.LastIndex + 1;
+    side.VerticalScroll.Max = std::max(0, entries - side.VisibleRows);
+    side.VerticalScroll.LargeChange = side.VisibleRows;
+    int lineLength = side.IsEmpty ? 0 : CharCount(side.Entries[0].Line);
+    side.HorizontalScroll.Max = std::max(0, lineLength - side.VisibleChars);
+    side.HorizontalOffset = std::min(side.HorizontalOffset, side.HorizontalScroll.Max);
+    side.HorizontalScroll.Value = side.HorizontalOffset;
+    side.TopIndex = std::min(side.TopIndex, side.VerticalScroll.Max);
+    side.VerticalScroll.Value = side.TopIndex;
+    side.CursorRow = std::min(side.CursorRow, side.VisibleRows - 1);
+    RedisplaySide(app, sideIndex);
 }
 
 } // namespace tarvex

@@ -8,7 +8,7 @@ namespace tarvex {
 void VerticalScrollChanged(App& app, int side, int value);
 // The user moved a side's horizontal scroll bar.
 void HorizontalScrollChanged(App& app, int side, int value);
-// The layout gave the listers room for `rows` rows of `chars` characters.
-void SetVisibleArea(App& app, int rows, int chars);
+// The layout gave side `side` room for `rows` rows of `chars` characters.
+void SetVisibleArea(App& app, int side, int rows, int chars);
 
 } // namespace tarvex
