@@ -16,6 +16,7 @@
 #include "filetypes/FileTypes.h"
 #include "lister/PathList.h"
 #include "lister/Side.h"
+#include "operations/MultiRequester.h"
 
 namespace tarvex {
 
@@ -39,6 +40,7 @@ public:
     MainWindowState window;
     ButtonBank buttons;
     ArchiveRequesterState archiveRequester;
+    RequesterState requester;
 
     bool CommandRunning = false;
     bool AutoNotificationState = false; // the live state the status timer polls

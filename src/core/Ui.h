@@ -31,6 +31,7 @@ enum class ViewPart {
     Focus,         // the active side's path field takes the focus
 };
 
+class MultiRequester;
 class SortOrderDialog;
 
 class Ui {
@@ -41,6 +42,9 @@ public:
                                      MessageButtons buttons, MessageIcon icon) = 0;
     // Drive-form path of the chosen file; empty when cancelled.
     virtual std::optional<std::string> FileRequester(const FileRequest& request) = 0;
+    // Shows the multi-purpose requester modally until one of its buttons (or the
+    // window's close) ends it; the model records the answer.
+    virtual void ShowRequester(MultiRequester& requester) = 0;
     // Shows the sort order dialog modally; the dialog's model records the result.
     virtual void ShowSortOrder(SortOrderDialog& dialog) = 0;
 

@@ -12,6 +12,7 @@ public:
                                      tarvex::MessageButtons buttons,
                                      tarvex::MessageIcon icon) override;
     std::optional<std::string> FileRequester(const tarvex::FileRequest& request) override;
+    void ShowRequester(tarvex::MultiRequester& requester) override;
     void ShowSortOrder(tarvex::SortOrderDialog& dialog) override;
     void SetBusy(bool busy) override;
     void Pump() override;

@@ -38,6 +38,10 @@ public:
     MessageAnswer MessageBox(const std::string& text, const std::string& title,
                              MessageButtons buttons, MessageIcon icon) override;
     std::optional<std::string> FileRequester(const FileRequest& request) override;
+    // A queued answer presses its button (its text fills the main field); without one the
+    // requester gets Cancel where it shows one, else No, else OK. Defined with the record
+    // of requesters shown.
+    void ShowRequester(MultiRequester& requester) override;
     void ShowSortOrder(SortOrderDialog& dialog) override;
     void SetBusy(bool) override {}
     void Pump() override { ++pumps_; }
