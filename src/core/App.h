@@ -45,6 +45,7 @@ public:
     bool CommandRunning = false;
     bool AutoNotificationState = false; // the live state the status timer polls
     bool ScriptAbort = false;           // Shift+Escape and cancelled requesters
+    bool LanguageError = false;         // the last language file had a wrong header
     double LastKeyTime = 0;
 
     Side& Active() { return Sides[ActiveSide]; }

@@ -1,6 +1,7 @@
 #include "core/Startup.h"
 
 #include "core/Companion.h"
+#include "core/FixedTexts.h"
 #include "core/Messages.h"
 #include "core/StatusTimer.h"
 #include "core/TextUtil.h"
@@ -71,7 +72,8 @@ std::string ProgramTitle() { return std::string("Tarvex ") + TARVEX_VERSION; }
 StartResult CheckLibraryVersion(App& app, int version) {
     if (version >= kRequiredLibraryVersion)
         return StartResult::Running;
-    ShowMessage(app, "DLL Version >=24 needed !\rVersion installed is" + Str(version));
+    ShowMessage(app, std::string(fixed::kLibraryTooOld) + "\r" + std::string(fixed::kVersionInstalled) +
+                         Str(version));
     app.options[Opt::EXITATONCE] = 1;
     app.ui.CloseMainWindow();
     return StartResult::Ended;

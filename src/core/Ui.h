@@ -29,6 +29,10 @@ enum class ViewPart {
     Font,          // lister font and row height
     Layout,        // the whole window has to be laid out again
     Focus,         // the active side's path field takes the focus
+    Geometry,      // size and place the window from the configured geometry
+    SavedPosition, // move the window to the saved left and top position
+    Texts,         // captions and tool tips from the interface texts
+    Buttons,       // the button bank's buttons, sliders and captions
 };
 
 class MultiRequester;
