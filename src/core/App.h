@@ -17,6 +17,7 @@
 #include "lister/PathList.h"
 #include "lister/Side.h"
 #include "operations/MultiRequester.h"
+#include "operations/OperationState.h"
 
 namespace tarvex {
 
@@ -41,6 +42,7 @@ public:
     ButtonBank buttons;
     ArchiveRequesterState archiveRequester;
     RequesterState requester;
+    OperationState operation;
 
     bool CommandRunning = false;
     bool AutoNotificationState = false; // the live state the status timer polls

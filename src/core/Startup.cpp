@@ -1,5 +1,6 @@
 #include "core/Startup.h"
 
+#include "config/ConfigFile.h"
 #include "core/Companion.h"
 #include "core/FixedTexts.h"
 #include "core/Messages.h"
@@ -93,8 +94,13 @@ StartResult StartUp(App& app, const std::string& commandLine) {
     app.fileTypes = DefaultFileTypes();
     app.settings.EntryColors = DefaultEntryColors();
     app.settings.WindowBackColor = RGB(200, 200, 200);
+    LoadConfiguration(app);
     ApplyWindowSettings(app);
+    app.ui.Changed(ViewPart::Buttons, -1);
     ShowStartDirectories(app);
+    app.ui.Changed(ViewPart::Layout, -1);
+    if (app.options.On(Opt::SAVEWINDOWPOSITION))
+        app.ui.Changed(ViewPart::SavedPosition, -1);
     return StartResult::Running;
 }
 
