@@ -35,8 +35,13 @@ enum class ViewPart {
     Buttons,       // the button bank's buttons, sliders and captions
 };
 
+class MainMenu;
 class MultiRequester;
+class OptionsDialog;
 class SortOrderDialog;
+
+// Windows the front end shows on its own, without a model of the core.
+enum class UiWindow { About, ButtonEditor, FileTypeEditor };
 
 class Ui {
 public:
@@ -51,6 +56,12 @@ public:
     virtual void ShowRequester(MultiRequester& requester) = 0;
     // Shows the sort order dialog modally; the dialog's model records the result.
     virtual void ShowSortOrder(SortOrderDialog& dialog) = 0;
+
+    // The main menu, modally, centred on the main window, until it is closed.
+    virtual void ShowMainMenu(MainMenu& menu) = 0;
+    virtual void ShowOptions(OptionsDialog& dialog) = 0;
+    virtual bool HasWindow(UiWindow window) const = 0;
+    virtual void ShowWindow(UiWindow window) = 0;
 
     virtual void SetBusy(bool busy) = 0; // the hourglass pointer
     virtual void Pump() = 0;             // run the message loop once

@@ -43,6 +43,12 @@ public:
     // of requesters shown.
     void ShowRequester(MultiRequester& requester) override;
     void ShowSortOrder(SortOrderDialog& dialog) override;
+    // Without a window the menu closes at once and the options keep their values; the
+    // headless instructions reach the menu's entries directly.
+    void ShowMainMenu(MainMenu& menu) override;
+    void ShowOptions(OptionsDialog&) override {}
+    bool HasWindow(UiWindow) const override { return false; }
+    void ShowWindow(UiWindow) override {}
     void SetBusy(bool) override {}
     void Pump() override { ++pumps_; }
     void Changed(ViewPart, int) override {}
