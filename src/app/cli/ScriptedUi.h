@@ -30,6 +30,8 @@ struct ShownMessage {
 class ScriptedUi : public Ui {
 public:
     void QueueAnswer(QueuedAnswer answer) { answers_.push_back(std::move(answer)); }
+    // An answer for the very next question, before those already queued.
+    void QueueAnswerFirst(QueuedAnswer answer) { answers_.push_front(std::move(answer)); }
     const std::vector<ShownMessage>& Messages() const { return messages_; }
     const std::vector<FileRequest>& FileRequests() const { return fileRequests_; }
     int Pumps() const { return pumps_; }
