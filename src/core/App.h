@@ -7,6 +7,7 @@
 
 #include "archives/ArchiveRequesterState.h"
 #include "commands/Buttons.h"
+#include "commands/CommandState.h"
 #include "config/Texts.h"
 #include "core/Clock.h"
 #include "core/MainWindowState.h"
@@ -14,6 +15,7 @@
 #include "core/Settings.h"
 #include "core/Ui.h"
 #include "filetypes/FileTypes.h"
+#include "lister/NavigationState.h"
 #include "lister/PathList.h"
 #include "lister/Side.h"
 #include "operations/MultiRequester.h"
@@ -40,6 +42,8 @@ public:
     FileTypeTable fileTypes;
     MainWindowState window;
     ButtonBank buttons;
+    CommandState commands;
+    NavigationState nav;
     ArchiveRequesterState archiveRequester;
     RequesterState requester;
     OperationState operation;

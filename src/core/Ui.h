@@ -35,10 +35,17 @@ enum class ViewPart {
     Buttons,       // the button bank's buttons, sliders and captions
 };
 
+class DriveListWindow;
 class MainMenu;
 class MultiRequester;
 class OptionsDialog;
+class PatternSelectWindow;
 class SortOrderDialog;
+
+enum class WindowResize {
+    FullHeight,  // top 0, the screen's height
+    SmallHeight, // 4000 twips high
+};
 
 // Windows the front end shows on its own, without a model of the core.
 enum class UiWindow { About, ButtonEditor, FileTypeEditor };
@@ -60,9 +67,15 @@ public:
     // The main menu, modally, centred on the main window, until it is closed.
     virtual void ShowMainMenu(MainMenu& menu) = 0;
     virtual void ShowOptions(OptionsDialog& dialog) = 0;
+    // A side's drive list, modally, until an entry is chosen or it is closed.
+    virtual void ShowDriveList(DriveListWindow& window) = 0;
+    // The pattern selection window, modally, until one of its buttons closes it.
+    virtual void ShowPatternSelect(PatternSelectWindow& window) = 0;
     virtual bool HasWindow(UiWindow window) const = 0;
     virtual void ShowWindow(UiWindow window) = 0;
 
+    // Resizes the main window unless it is minimised or maximised.
+    virtual void ResizeWindow(WindowResize resize) = 0;
     virtual void SetBusy(bool busy) = 0; // the hourglass pointer
     virtual void Pump() = 0;             // run the message loop once
     // `side` is 0 or 1 for per-side parts, -1 otherwise.
