@@ -11,9 +11,9 @@
 namespace platform {
 
 struct FindData {
-    std::string name;      // long name, raw bytes as the host file system holds them
-    std::string shortName; // VFAT-style alternate name; empty when `name` is a valid 8.3 name
-    uint64_t size = 0;     // 0 for directories
+    std::string name;        // long name, raw bytes as the host file system holds them
+    std::string shortName;   // VFAT-style alternate name; empty when `name` is a valid 8.3 name
+    uint64_t size = 0;       // 0 for directories
     uint32_t attributes = 0; // Attr bits (platform/Attributes.h), FILE_ATTRIBUTE_DIRECTORY for dirs
     FileTime creationTime = 0;
     FileTime lastAccessTime = 0;
