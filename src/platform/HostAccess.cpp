@@ -60,17 +60,15 @@ std::optional<DrivePathParts> SplitDrivePath(std::string_view path) {
     if (hasLetter && !IsLetter(path[0]))
         return std::nullopt;
     std::string_view rest = hasLetter ? path.substr(2) : path;
-    const bool rooted = !rest.empty() && IsSeparator(rest[0]);
     DrivePathParts parts;
-    if (hasLetter)
+    if (hasLetter) {
         parts.letter = FoldAscii(path[0]);
-    if (!hasLetter || !rooted) {
+    } else {
         std::optional<DrivePathParts> current = CurrentParts();
-        if (!current && !hasLetter)
+        if (!current)
             return std::nullopt;
-        if (current && !hasLetter)
-            parts.letter = current->letter;
-        if (current && !rooted && current->letter == parts.letter)
+        parts.letter = current->letter;
+        if (!IsSeparator(rest[0]))
             parts.components = std::move(current->components);
     }
     AppendComponents(parts, rest);

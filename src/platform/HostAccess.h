@@ -32,9 +32,9 @@ struct DrivePathParts {
     std::vector<std::string> components;
 };
 
-// Makes any drive-form path absolute the way the original system does: "C:\x" as it is,
-// "C:x" and "x" relative to the current directory, "\x" on the current drive. "." and
-// ".." are applied. Empty for empty text and network paths ("\\server").
+// Makes a drive-form path absolute: a drive letter always starts at that drive's root
+// ("C:" and "C:x" too), "\x" is on the current drive, "x" is relative to the current
+// directory. "." and ".." are applied. Empty for empty text and network paths ("\\server").
 std::optional<DrivePathParts> SplitDrivePath(std::string_view path);
 std::string JoinDrivePath(const DrivePathParts& parts);
 
