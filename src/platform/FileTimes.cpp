@@ -15,6 +15,9 @@ constexpr int64_t ticksPerSecond = 10'000'000;
 constexpr int64_t unixEpochSeconds = 11'644'473'600; // 1601-01-01 to 1970-01-01
 constexpr int64_t secondsPerDay = 86'400;
 constexpr int64_t oleEpochDays = -25'569; // 1899-12-30 counted from 1970-01-01
+// The range of the program's dates: the years 100 to 9999.
+constexpr double minimumDate = -657'434.0;
+constexpr double maximumDate = 2'958'466.0;
 
 // Days since 1970-01-01 of a civil date, and back (proleptic Gregorian calendar).
 int64_t DaysFromCivil(int64_t year, unsigned month, unsigned day) {
@@ -82,6 +85,8 @@ double FileTimeToLocalDate(FileTime t) {
 }
 
 FileTime LocalDateToFileTime(double date) {
+    if (!std::isfinite(date) || date < minimumDate || date >= maximumDate)
+        return 0;
     const double wholeDays = std::trunc(date);
     const int64_t milliseconds =
         std::llround(std::fabs(date - wholeDays) * double(secondsPerDay) * 1000.0);

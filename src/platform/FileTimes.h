@@ -18,7 +18,9 @@ struct FileTimes {
 FileTime FileTimeFromUnix(int64_t seconds, int64_t nanoseconds);
 void FileTimeToUnix(FileTime t, int64_t& seconds, int64_t& nanoseconds);
 
-// Local calendar time as days since 1899-12-30 with the time of day as fraction.
+// Local calendar time as days since 1899-12-30 with the time of day as fraction (before
+// that day the days count down while the fraction still counts up: -1.25 is 1899-12-29
+// 06:00). Dates outside the years 100 to 9999 give the file time 0.
 double FileTimeToLocalDate(FileTime t);
 FileTime LocalDateToFileTime(double date);
 

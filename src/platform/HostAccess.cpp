@@ -160,6 +160,11 @@ std::error_code HostForWrite(std::string_view drivePath, std::string& host) {
     std::optional<std::string> resolved = ToHostPath(drivePath);
     if (!resolved)
         return ErrorOf(std::errc::no_such_file_or_directory);
+    // A cdrom's folder stays read-only when reached through the drive that holds it.
+    const std::string ownerPath = ToDrivePath(*resolved);
+    const Drive* owner = ownerPath.empty() ? nullptr : DriveOf(ownerPath);
+    if (owner && owner->type == DriveType::Cdrom)
+        return ErrorOf(std::errc::read_only_file_system);
     host = std::move(*resolved);
     return {};
 }

@@ -119,5 +119,15 @@ TEST(Attributes, CdromRefusesEveryWrite) {
     EXPECT_EQ(ReadWholeFile("E:\\file.txt"), "data"); // reading is fine
 }
 
+TEST(Attributes, CdromStaysReadOnlyThroughADriveThatHoldsIt) {
+    TestMachine machine;
+    machine.WriteFile("E:\\file.txt", "data");
+    CurrentDriveMap().Add({'M', machine.Root(), DriveType::Fixed, ""});
+    EXPECT_EQ(DeleteFile("M:\\e\\file.txt"), std::errc::read_only_file_system);
+    EXPECT_EQ(WriteFileAtomic("M:\\e\\new.txt", "x"), std::errc::read_only_file_system);
+    EXPECT_FALSE(WriteFileAtomic("M:\\d\\new.txt", "x"));
+    EXPECT_TRUE(machine.Exists("E:\\file.txt"));
+}
+
 } // namespace
 } // namespace platform

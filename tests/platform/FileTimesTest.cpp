@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <gtest/gtest.h>
@@ -74,6 +75,14 @@ TEST(FileTime, LocalDatesBothWays) {
         EXPECT_NEAR(FileTimeToLocalDate(FileTimeFromUnix(c.unixSeconds, 0)), c.date, 1e-9);
         EXPECT_EQ(LocalDateToFileTime(c.date), FileTimeFromUnix(c.unixSeconds, 0));
     }
+}
+
+TEST(FileTime, DatesOutsideTheRangeGiveZero) {
+    for (double date : {std::nan(""), 1e12, -1e12, 2'958'466.0, -657'435.0}) {
+        SCOPED_TRACE(date);
+        EXPECT_EQ(LocalDateToFileTime(date), 0);
+    }
+    EXPECT_NE(LocalDateToFileTime(2'958'465.5), 0); // 9999-12-31 12:00
 }
 
 TEST(FileTime, SetAndGetOnAFile) {

@@ -54,7 +54,7 @@ TestMachine::TestMachine() {
     root_ = pattern;
     platform::DriveMap map;
     for (const DriveLayout& drive : drives) {
-        fs::create_directories(DriveFolder(root_, drive.letter));
+        MakeDir(std::string{drive.letter, ':'});
         map.Add({drive.letter, DriveFolder(root_, drive.letter), drive.type, drive.label});
     }
     platform::InstallDriveMap(std::move(map));
@@ -97,7 +97,8 @@ std::string TestMachine::Host(std::string_view drivePath) const {
 
 void TestMachine::WriteFile(std::string_view drivePath, std::string_view contents) const {
     fs::path host = Host(drivePath);
-    fs::create_directories(host.parent_path());
+    std::error_code error;
+    fs::create_directories(host.parent_path(), error);
     std::ofstream out(host, std::ios::binary | std::ios::trunc);
     out.write(contents.data(), std::streamsize(contents.size()));
     if (!out)
