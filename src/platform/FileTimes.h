@@ -25,7 +25,8 @@ double FileTimeToLocalDate(FileTime t);
 FileTime LocalDateToFileTime(double date);
 
 std::optional<FileTimes> GetFileTimes(std::string_view drivePath);
-// Writes last access and last write; the creation time cannot be set (ignored).
+// Writes last access and last write; a time of 0 leaves that time unchanged. The creation
+// time cannot be set (ignored).
 std::error_code SetFileTimes(std::string_view drivePath, const FileTimes& times);
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the platform sources (not part of the layer's interface): drive-path
 // normalisation, host directory scans and the write guard for read-only drives.
+#include <cerrno>
 #include <optional>
 #include <string>
 #include <string_view>
