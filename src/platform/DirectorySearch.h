@@ -23,8 +23,11 @@ struct FindData {
 // Lists the entries of `drivePattern`, a drive-form path whose last component is a
 // wildcard pattern ("C:\Dir\*.*", "C:\Dir\*.txt") or a plain name. Wildcards follow the
 // system's rules: '*' any run, '?' one character, "*.*" everything, case ignored.
-// "." and ".." are never returned. An entry that vanishes between listing and stat is
-// passed over. A directory that cannot be read gives an empty result.
+// Patterns are matched against long names; a plain name finds the one entry it resolves
+// to (exact, case-free or by its alias). "." and ".." are never returned, so an empty
+// directory gives no result. An entry that vanishes between listing and stat is passed
+// over. A directory that cannot be read gives an empty result. Symbolic links report
+// their target (a dangling link reports itself).
 std::vector<FindData> FindFiles(std::string_view drivePattern);
 
 // True when at least one entry matches (cheaper than FindFiles for existence tests).

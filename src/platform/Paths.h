@@ -34,7 +34,9 @@ std::string ExecutableFolder();
 // Temporary folder in drive form: TEMP, TMPDIR, then /tmp; mapped like the program folder.
 std::string TempFolder();
 
-// The process's current directory in drive form (starts as the program's folder).
+// The process's current directory in drive form (starts as the program's folder). It is
+// kept here only: the host process's working directory is not changed, so programs that
+// are started get ToHostPath(CurrentDirectory()) as their working directory explicitly.
 std::string CurrentDirectory();
 // Changes it when the directory exists; false otherwise.
 bool SetCurrentDirectory(std::string_view drivePath);
