@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "archives/ArchiveRequesterState.h"
+#include "commands/Buttons.h"
 #include "config/Texts.h"
 #include "core/Clock.h"
 #include "core/MainWindowState.h"
@@ -35,6 +37,8 @@ public:
     PathList pathList;
     FileTypeTable fileTypes;
     MainWindowState window;
+    ButtonBank buttons;
+    ArchiveRequesterState archiveRequester;
 
     bool CommandRunning = false;
     bool AutoNotificationState = false; // the live state the status timer polls

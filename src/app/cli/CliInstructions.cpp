@@ -1,0 +1,180 @@
+#include "CliInstructions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ostream>
+
+#include "CliSession.h"
+#include "core/StatusTimer.h"
+#include "core/TextUtil.h"
+#include "lister/Activation.h"
+#include "lister/BufferRing.h"
+#include "lister/DirectoryReader.h"
+#include "lister/Display.h"
+#include "lister/ReRead.h"
+
+namespace tarvex {
+
+namespace {
+
+int ArgNumber(const CliArgs& args, size_t index, int fallback) {
+    if (index >= args.words.size())
+        return fallback;
+    return static_cast<int>(std::lround(LeadingNumber(args.words[index])));
+}
+
+int SideArg(CliSession& s, const CliArgs& args) {
+    int side = ArgNumber(args, 0, s.app().ActiveSide);
+    return side == 0 ? 0 : 1;
+}
+
+const char* Flag(bool value) { return value ? "-1" : "0"; }
+
+std::string Hex(Rgb color) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%02X%02X%02X", RedOf(color), GreenOf(color), BlueOf(color));
+    return text;
+}
+
+std::string Whole(double value) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.0f", value);
+    return text;
+}
+
+void List(CliSession& s, const CliArgs& args, std::ostream& out) {
+    const Side& side = s.app().Sides[SideArg(s, args)];
+    out << "path=" << side.CurrentPath << " last=" << side.LastIndex
+        << " empty=" << Flag(side.IsEmpty) << " top=" << side.TopIndex
+        << " cursor=" << side.CursorRow << " buffer=" << side.BufferPointer
+        << " total=" << Whole(side.TotalBytes) << "\n";
+    for (int i = 0; i <= side.LastIndex && i < static_cast<int>(side.Entries.size()); ++i) {
+        const DirEntry& e = side.Entries[static_cast<size_t>(i)];
+        out << i << "\t" << Flag(e.Selected) << "\t" << Flag(e.IsDir) << "\t" << Whole(e.Size)
+            << "\t" << e.Attributes << "\t" << e.Name << "\t" << e.ShortName << "\n";
+    }
+}
+
+void Rows(CliSession& s, const CliArgs& args, std::ostream& out) {
+    for (const RowView& row : s.app().Sides[SideArg(s, args)].Rows)
+        out << row.Caption << "\t" << Hex(row.Fore) << "\t" << Hex(row.Back) << "\n";
+}
+
+void Status(CliSession& s, const CliArgs&, std::ostream& out) {
+    out << s.app().window.StatusLine << "\n";
+}
+
+void Output(CliSession& s, const CliArgs&, std::ostream& out) {
+    for (const std::string& line : s.app().window.OutputList)
+        out << line << "\n";
+}
+
+void Messages(CliSession& s, const CliArgs&, std::ostream& out) {
+    for (const ShownMessage& message : s.ui().Messages())
+        out << message.title << "\t" << EscapeReturns(message.text) << "\n";
+}
+
+void SideInstruction(CliSession& s, const CliArgs& args, std::ostream&) {
+    ActivateSide(s.app(), SideArg(s, args));
+}
+
+void Read(CliSession& s, const CliArgs& args, std::ostream&) { ReadDirectory(s.app(), args.rest); }
+void Show(CliSession& s, const CliArgs&, std::ostream&) { ShowDirectory(s.app()); }
+void Store(CliSession& s, const CliArgs&, std::ostream&) { StoreListing(s.app()); }
+void Next(CliSession& s, const CliArgs&, std::ostream&) { NextBuffer(s.app(), s.app().ActiveSide); }
+void Prev(CliSession& s, const CliArgs&, std::ostream&) {
+    PreviousBuffer(s.app(), s.app().ActiveSide);
+}
+void Clear(CliSession& s, const CliArgs&, std::ostream&) { ClearBuffers(s.app()); }
+void Buffers(CliSession& s, const CliArgs&, std::ostream&) { ShowBuffers(s.app()); }
+void ReRead(CliSession& s, const CliArgs&, std::ostream&) { ReReadActive(s.app()); }
+
+void OptionInstruction(CliSession& s, const CliArgs& args, std::ostream&) {
+    if (args.words.empty())
+        return;
+    std::string key = UpperCase(args.words[0]);
+    for (const OptionInfo& info : kOptionTable) {
+        if (info.key == key)
+            s.app().options[info.option] = ArgNumber(args, 1, 0) != 0 ? 1 : 0;
+    }
+}
+
+void Setting(CliSession& s, const CliArgs& args, std::ostream&) {
+    if (args.words.empty())
+        return;
+    App& app = s.app();
+    const std::string& name = args.words[0];
+    int value = ArgNumber(args, 1, 0);
+    Side& side = app.Active();
+    if (name == "NameWidth") {
+        app.settings.NameWidth = std::max(value, 11);
+    } else if (name == "SizeUnit") {
+        app.settings.SizeUnit = std::clamp(value, 0, 2);
+    } else if (name == "BufferCount") {
+        app.settings.BufferCount = std::clamp(value, 1, 100);
+        CreateBufferRings(app);
+    } else if (name == "VisibleRows") {
+        side.VisibleRows = std::clamp(value, 1, kMaxRows);
+        RedisplayActive(app);
+    } else if (name == "SortMethod") {
+        side.SortMethod = std::clamp(value, 0, 4);
+    } else if (name == "SortGrouping") {
+        side.SortGrouping = std::clamp(value, 0, 2);
+    }
+}
+
+void Answer(CliSession& s, const CliArgs& args, std::ostream&) {
+    if (args.words.empty())
+        return;
+    auto choice = ChoiceFromWord(args.words[0]);
+    if (!choice)
+        return;
+    QueuedAnswer answer;
+    answer.choice = *choice;
+    size_t blank = args.rest.find(' ');
+    if (blank != std::string::npos) {
+        answer.text = args.rest.substr(blank + 1);
+        answer.hasText = true;
+    }
+    s.ui().QueueAnswer(answer);
+}
+
+void ClockInstruction(CliSession& s, const CliArgs& args, std::ostream&) {
+    if (!args.words.empty())
+        s.clock().SetTimeOfDay(LeadingNumber(args.words[0]));
+}
+
+void Tick(CliSession& s, const CliArgs&, std::ostream&) { StatusTimerTick(s.app()); }
+
+} // namespace
+
+std::string EscapeReturns(std::string_view text) {
+    std::string escaped;
+    for (char c : text) {
+        if (c == '\r')
+            escaped += "\\r";
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
+const std::vector<CliInstruction>& CliInstructionTable() {
+    static const std::vector<CliInstruction> table = {
+        {"side", SideInstruction}, {"read", Read},
+        {"show", Show},            {"store", Store},
+        {"next", Next},            {"prev", Prev},
+        {"clear", Clear},          {"buffers", Buffers},
+        {"reread", ReRead},        {"list", List},
+        {"rows", Rows},            {"status", Status},
+        {"output", Output},        {"messages", Messages},
+        {"opt", OptionInstruction}, {"setting", Setting},
+        {"answer", Answer},        {"clock", ClockInstruction},
+        {"tick", Tick},
+    };
+    return table;
+}
+
+} // namespace tarvex

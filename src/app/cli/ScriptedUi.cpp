@@ -1,0 +1,122 @@
+#include "ScriptedUi.h"
+
+#include <array>
+
+#include "lister/SortOrderDialog.h"
+
+namespace tarvex {
+
+namespace {
+
+struct ChoiceWord {
+    const char* word;
+    Choice choice;
+};
+
+constexpr std::array<ChoiceWord, 6> kChoiceWords = {{
+    {"ok", Choice::Ok},
+    {"all", Choice::All},
+    {"none", Choice::None},
+    {"cancel", Choice::Cancel},
+    {"yes", Choice::Yes},
+    {"no", Choice::No},
+}};
+
+// Without a queued answer a question gets Cancel where it offers one, else No, else OK.
+MessageAnswer DefaultAnswer(MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::OkCancel:
+    case MessageButtons::YesNoCancel:
+        return MessageAnswer::Cancel;
+    case MessageButtons::YesNo:
+        return MessageAnswer::No;
+    default:
+        return MessageAnswer::Ok;
+    }
+}
+
+bool Offers(MessageButtons buttons, MessageAnswer answer) {
+    switch (buttons) {
+    case MessageButtons::Ok:
+        return answer == MessageAnswer::Ok;
+    case MessageButtons::OkCancel:
+        return answer == MessageAnswer::Ok || answer == MessageAnswer::Cancel;
+    case MessageButtons::YesNo:
+        return answer == MessageAnswer::Yes || answer == MessageAnswer::No;
+    case MessageButtons::YesNoCancel:
+        return answer != MessageAnswer::Ok;
+    }
+    return false;
+}
+
+std::optional<MessageAnswer> AsMessageAnswer(Choice choice) {
+    switch (choice) {
+    case Choice::Ok:
+        return MessageAnswer::Ok;
+    case Choice::Cancel:
+        return MessageAnswer::Cancel;
+    case Choice::Yes:
+        return MessageAnswer::Yes;
+    case Choice::No:
+        return MessageAnswer::No;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::optional<Choice> ChoiceFromWord(const std::string& word) {
+    for (const ChoiceWord& entry : kChoiceWords) {
+        if (word == entry.word)
+            return entry.choice;
+    }
+    return std::nullopt;
+}
+
+std::optional<QueuedAnswer> ScriptedUi::TakeAnswer() {
+    if (answers_.empty())
+        return std::nullopt;
+    QueuedAnswer answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+}
+
+MessageAnswer ScriptedUi::MessageBox(const std::string& text, const std::string& title,
+                                     MessageButtons buttons, MessageIcon) {
+    messages_.push_back({title, text, buttons});
+    if (buttons == MessageButtons::Ok)
+        return MessageAnswer::Ok;
+    if (auto queued = TakeAnswer()) {
+        auto answer = AsMessageAnswer(queued->choice);
+        if (answer && Offers(buttons, *answer))
+            return *answer;
+    }
+    return DefaultAnswer(buttons);
+}
+
+std::optional<std::string> ScriptedUi::FileRequester(const FileRequest& request) {
+    fileRequests_.push_back(request);
+    auto queued = TakeAnswer();
+    if (!queued || queued->choice == Choice::Cancel || queued->choice == Choice::No)
+        return std::nullopt;
+    return queued->hasText ? queued->text : request.ProposedFile;
+}
+
+void ScriptedUi::ShowSortOrder(SortOrderDialog& dialog) {
+    // The text of a queued OK names the steps: 'g' steps the grouping, 'm' the method.
+    auto queued = TakeAnswer();
+    if (!queued || queued->choice != Choice::Ok) {
+        dialog.Cancel();
+        return;
+    }
+    for (char step : queued->text) {
+        if (step == 'g')
+            dialog.StepGrouping();
+        else if (step == 'm')
+            dialog.StepMethod();
+    }
+    dialog.Ok();
+}
+
+} // namespace tarvex

@@ -1,0 +1,59 @@
+#pragma once
+// A user interface without a window: questions take queued answers, and everything
+// shown is recorded. The headless front end and the tests both use it.
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Ui.h"
+
+namespace tarvex {
+
+// An answer as the headless instructions name it.
+enum class Choice { Ok, All, None, Cancel, Yes, No };
+
+std::optional<Choice> ChoiceFromWord(const std::string& word);
+
+struct QueuedAnswer {
+    Choice choice = Choice::Ok;
+    std::string text;
+    bool hasText = false;
+};
+
+struct ShownMessage {
+    std::string title;
+    std::string text;
+    MessageButtons buttons = MessageButtons::Ok;
+};
+
+class ScriptedUi : public Ui {
+public:
+    void QueueAnswer(QueuedAnswer answer) { answers_.push_back(std::move(answer)); }
+    const std::vector<ShownMessage>& Messages() const { return messages_; }
+    const std::vector<FileRequest>& FileRequests() const { return fileRequests_; }
+    int Pumps() const { return pumps_; }
+    bool MainWindowClosed() const { return closed_; }
+
+    MessageAnswer MessageBox(const std::string& text, const std::string& title,
+                             MessageButtons buttons, MessageIcon icon) override;
+    std::optional<std::string> FileRequester(const FileRequest& request) override;
+    void ShowSortOrder(SortOrderDialog& dialog) override;
+    void SetBusy(bool) override {}
+    void Pump() override { ++pumps_; }
+    void Changed(ViewPart, int) override {}
+    void CloseMainWindow() override { closed_ = true; }
+
+protected:
+    // The next queued answer, if any.
+    std::optional<QueuedAnswer> TakeAnswer();
+
+private:
+    std::deque<QueuedAnswer> answers_;
+    std::vector<ShownMessage> messages_;
+    std::vector<FileRequest> fileRequests_;
+    int pumps_ = 0;
+    bool closed_ = false;
+};
+
+} // namespace tarvex

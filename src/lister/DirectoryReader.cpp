@@ -1,0 +1,156 @@
+#include "lister/DirectoryReader.h"
+
+#include <algorithm>
+
+#include "core/TextUtil.h"
+#include "lister/Display.h"
+#include "lister/Filter.h"
+#include "lister/LineLayout.h"
+#include "lister/Sorting.h"
+#include "platform/Attributes.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+
+namespace tarvex {
+
+namespace {
+
+std::string AttributeText(uint32_t bits) {
+    std::string text = "----";
+    if (bits & platform::Attr::ReadOnly)
+        text[0] = 'R';
+    if (bits & platform::Attr::Hidden)
+        text[1] = 'H';
+    if (bits & platform::Attr::System)
+        text[2] = 'S';
+    if (bits & platform::Attr::Archive)
+        text[3] = 'A';
+    return text;
+}
+
+std::string JoinOrKeep(std::string_view folder, std::string_view rest) {
+    return rest.empty() ? std::string(folder) : platform::JoinPath(folder, rest);
+}
+
+void BeginRead(App& app, Side& side, const std::string& path) {
+    app.window.StatusLine = app.Text(50);
+    app.ui.Changed(ViewPart::StatusLine, -1);
+    side.Reading = true;
+    app.ui.SetBusy(true);
+    side.InArchiveFlag = false;
+    side.TreeMode = false;
+    EndFilteredState(side);
+    side.MaxNameLength = app.settings.NameWidth;
+    side.CursorFrame = false;
+    side.CursorRow = 0;
+    side.CurrentPath = path;
+}
+
+void EndRead(App& app, Side& side) {
+    side.PathText = side.CurrentPath;
+    side.PathMode = PathFieldMode::Browse;
+    app.ui.Changed(ViewPart::PathField, app.ActiveSide);
+    side.Reading = false;
+    side.RearmRequested = true;
+}
+
+} // namespace
+
+std::string ResolveNamedPath(const App& app, std::string_view path) {
+    if (!path.empty() && path[0] == '/')
+        return platform::FromTypedPath(path);
+    size_t mark = path.find(":\\");
+    std::string_view prefix = mark == std::string_view::npos ? path : path.substr(0, mark);
+    std::string_view rest = mark == std::string_view::npos ? std::string_view() : path.substr(mark + 2);
+    if (prefix.empty())
+        return std::string(path);
+    std::string bracketed = "[" + std::string(prefix) + "]";
+    for (const PathEntry& entry : app.pathList.Entries) {
+        if (entry.Name.empty())
+            continue;
+        if (EqualsNoCase(entry.Name, prefix) || EqualsNoCase(entry.Name, bracketed))
+            return JoinOrKeep(entry.Path, rest);
+    }
+    return std::string(path);
+}
+
+bool DirectoryExists(const App& app, std::string_view path) {
+    if (path.empty())
+        return false;
+    std::string resolved = ResolveNamedPath(app, path);
+    if (resolved.empty())
+        return false;
+    if (CharCount(resolved) <= 3) {
+        char letter = UpperCase(resolved.substr(0, 1))[0];
+        for (int d = 0; d < app.pathList.DriveCount && d < app.pathList.Count(); ++d) {
+            if (app.pathList.Entries[static_cast<size_t>(d)].Path[0] == letter)
+                return true;
+        }
+    }
+    return platform::IsDirectory(resolved);
+}
+
+DirEntry MakeEntry(const App& app, platform::FindData&& found, int width) {
+    DirEntry entry;
+    entry.Name = std::move(found.name);
+    entry.NameLength = CharCount(entry.Name);
+    entry.Size = static_cast<double>(found.size);
+    entry.Attributes = AttributeText(found.attributes);
+    entry.Date = platform::FileTimeToLocalDate(found.lastWriteTime);
+    entry.UpperName = UpperCase(entry.Name);
+    entry.ShortName = found.shortName.empty() ? entry.Name : std::move(found.shortName);
+    entry.IsDir = (found.attributes & platform::Attr::Directory) != 0;
+    entry.SizeText = entry.IsDir ? "<DIR>" : std::to_string(found.size);
+    entry.Line = BuildLine(entry, EntryName(app, entry), width, LineForm::Normal);
+    return entry;
+}
+
+void CompleteListing(App& app, std::vector<DirEntry>& read) {
+    Side& side = app.Active();
+    int n = static_cast<int>(read.size()) - 1;
+    side.VerticalScroll.Max = std::max(0, n - side.VisibleRows);
+    side.VerticalScroll.LargeChange = std::max(1, side.VisibleRows);
+    if (n > 1)
+        SortListing(app, read, n);
+    AutosenseNameWidth(app, read, n);
+    if (n <= 0) {
+        side.LastIndex = 0;
+        side.IsEmpty = true;
+        side.Entries.assign(1, DirEntry{});
+    } else {
+        side.LastIndex = n - 1;
+        side.IsEmpty = false;
+        side.Entries = GroupListing(app, read, n);
+    }
+    app.ui.SetBusy(false);
+    side.TotalBytes = 0;
+    if (!side.IsEmpty) {
+        for (const DirEntry& entry : side.Entries)
+            side.TotalBytes += entry.Size;
+    }
+    side.TopIndex = 0;
+    side.VerticalScroll.Value = 0;
+    side.StatusStale = true;
+    Redisplay(app, 0);
+}
+
+void ReadDirectory(App& app, std::string path) {
+    path = ResolveNamedPath(app, path);
+    Side& side = app.Active();
+    BeginRead(app, side, path);
+    std::vector<platform::FindData> found = platform::FindFiles(JoinOrKeep(path, "*.*"));
+    std::vector<DirEntry> read;
+    read.reserve(std::min<size_t>(found.size(), kMaxEntries) + 1);
+    read.emplace_back();
+    int width = app.settings.NameWidth;
+    for (platform::FindData& data : found) {
+        if (static_cast<int>(read.size()) > kMaxEntries)
+            break;
+        read.push_back(MakeEntry(app, std::move(data), width));
+        side.MaxNameLength = std::max(side.MaxNameLength, read.back().NameLength);
+    }
+    CompleteListing(app, read);
+    EndRead(app, side);
+}
+
+} // namespace tarvex

@@ -1,0 +1,10 @@
+#include "lister/Filter.h"
+
+namespace tarvex {
+
+void EndFilteredState(Side& side) {
+    side.Filtered = false;
+    side.Unfiltered = Listing{};
+}
+
+} // namespace tarvex

@@ -1,0 +1,137 @@
+#include "lister/LineLayout.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/TextUtil.h"
+
+namespace tarvex {
+
+namespace {
+
+struct Columns {
+    int extra;      // blanks after the name column
+    int sizeEnd;    // last column of the size text, after the name column
+    int attributes; // first attribute column, after the name column
+    int date;       // first date column, after the name column
+};
+
+constexpr Columns kNormal{34, 4, 6, 11};
+constexpr Columns kWide{40, 10, 13, 18};
+constexpr int kDateLength = 19;
+
+bool IsAscii(std::string_view text) {
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// Writes `text` into `line` starting at 1-based character column `column`.
+void Overwrite(std::u32string& line, int column, std::u32string_view text) {
+    for (size_t k = 0; k < text.size(); ++k) {
+        size_t at = static_cast<size_t>(column - 1) + k;
+        if (at < line.size())
+            line[at] = text[k];
+    }
+}
+
+std::u32string Widen(std::string_view text, int maxChars) {
+    std::u32string wide;
+    for (int k = 0; k < maxChars; ++k) {
+        std::string one = CharMid(text, k, 1);
+        if (one.empty())
+            break;
+        // Characters are kept as their byte sequences packed into one code unit, so a
+        // name that is not valid UTF-8 comes back byte for byte.
+        char32_t packed = 0;
+        for (unsigned char byte : one)
+            packed = (packed << 8) | byte;
+        wide.push_back(packed);
+    }
+    return wide;
+}
+
+std::string Narrow(const std::u32string& wide) {
+    std::string text;
+    text.reserve(wide.size() + 8);
+    for (char32_t packed : wide) {
+        char bytes[4];
+        int count = 0;
+        for (char32_t rest = packed; rest != 0 || count == 0; rest >>= 8)
+            bytes[count++] = static_cast<char>(rest & 0xFF);
+        while (count > 0)
+            text.push_back(bytes[--count]);
+    }
+    return text;
+}
+
+std::u32string Ascii(std::string_view text) { return std::u32string(text.begin(), text.end()); }
+
+void Place(std::string& line, int column, std::string_view text) {
+    for (size_t k = 0; k < text.size(); ++k) {
+        size_t at = static_cast<size_t>(column - 1) + k;
+        if (at < line.size())
+            line[at] = text[k];
+    }
+}
+
+} // namespace
+
+std::string BuildLine(const DirEntry& entry, std::string_view name, int width, LineForm form) {
+    const Columns& c = form == LineForm::Wide ? kWide : kNormal;
+    std::string date = FormatDate(entry.Date).substr(0, kDateLength);
+    int sizeStart = width + c.sizeEnd + 1 - static_cast<int>(entry.SizeText.size());
+    if (IsAscii(name)) {
+        std::string line(static_cast<size_t>(width + c.extra), ' ');
+        Place(line, 1, name.substr(0, static_cast<size_t>(width)));
+        Place(line, sizeStart, entry.SizeText);
+        Place(line, width + c.attributes, entry.Attributes);
+        Place(line, width + c.date, date);
+        return line;
+    }
+    std::u32string line(static_cast<size_t>(width + c.extra), U' ');
+    Overwrite(line, 1, Widen(name, width));
+    Overwrite(line, sizeStart, Ascii(entry.SizeText));
+    Overwrite(line, width + c.attributes, Ascii(entry.Attributes));
+    Overwrite(line, width + c.date, Ascii(date));
+    return Narrow(line);
+}
+
+std::string FormatDate(double date) {
+    // Days since 1899-12-30 to a civil date (proleptic Gregorian).
+    double whole = std::floor(date);
+    long long seconds = std::llround((date - whole) * 86400.0);
+    long long days = static_cast<long long>(whole);
+    if (seconds >= 86400) {
+        seconds -= 86400;
+        ++days;
+    }
+    long long z = days - 25569 + 719468; // shift to 0000-03-01
+    long long era = (z >= 0 ? z : z - 146096) / 146097;
+    long long doe = z - era * 146097;
+    long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    long long mp = (5 * doy + 2) / 153;
+    long long day = doy - (153 * mp + 2) / 5 + 1;
+    long long month = mp < 10 ? mp + 3 : mp - 9;
+    long long year = yoe + era * 400 + (month <= 2 ? 1 : 0);
+    char text[48];
+    std::snprintf(text, sizeof text, "%04lld-%02lld-%02lld %02lld:%02lld:%02lld", year, month, day,
+                  seconds / 3600, (seconds / 60) % 60, seconds % 60);
+    return text;
+}
+
+double MakeDate(int year, int month, int day, int hour, int minute, int second) {
+    long long y = month <= 2 ? year - 1 : year;
+    long long era = (y >= 0 ? y : y - 399) / 400;
+    long long yoe = y - era * 400;
+    long long mp = month > 2 ? month - 3 : month + 9;
+    long long doy = (153 * mp + 2) / 5 + day - 1;
+    long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    long long days = era * 146097 + doe - 719468 + 25569;
+    return static_cast<double>(days) + (hour * 3600 + minute * 60 + second) / 86400.0;
+}
+
+} // namespace tarvex

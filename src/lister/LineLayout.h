@@ -1,0 +1,27 @@
+#pragma once
+// The fixed-column display line of an entry. Columns count characters, 1-based:
+//
+//   normal form, width W (W + 34 characters):
+//     1..W       name            W+5-len..W+4  size text (right-aligned)
+//     W+6..W+9   attributes      W+11..W+29    date and time
+//   wide form, width W (W + 40 characters, autosense):
+//     1..W       name            W+11-len..W+10 size text
+//     W+13..W+16 attributes      W+18..W+36    date and time
+#include <string>
+#include <string_view>
+
+#include "lister/DirEntry.h"
+
+namespace tarvex {
+
+enum class LineForm { Normal, Wide };
+
+std::string BuildLine(const DirEntry& entry, std::string_view name, int width, LineForm form);
+
+// "YYYY-MM-DD HH:MM:SS" of a local date (days since 1899-12-30).
+std::string FormatDate(double date);
+
+// A local date from its parts, as days since 1899-12-30.
+double MakeDate(int year, int month, int day, int hour, int minute, int second);
+
+} // namespace tarvex

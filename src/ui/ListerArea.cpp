@@ -1,0 +1,57 @@
+#include "ListerArea.h"
+
+#include <algorithm>
+
+#include "Colors.h"
+#include "core/App.h"
+#include "lister/BufferRing.h"
+
+namespace {
+constexpr int kSeparatorWidth = 14;
+}
+
+ListerArea::ListerArea(tarvex::App& app, QWidget* parent) : QWidget(parent), app_(app) {
+    setObjectName("ListerArea");
+    sides_[0] = new SidePanel(app, 0, this);
+    sides_[1] = new SidePanel(app, 1, this);
+    separator_ = new QWidget(this);
+    separator_->setObjectName("CommandMiddle");
+    separator_->setAutoFillBackground(true);
+    sideCopy_ = new QPushButton("<", this);
+    sideCopy_->setObjectName("CommandSideCopy");
+    sideCopy_->setFocusPolicy(Qt::NoFocus);
+    output_ = new QListWidget(this);
+    output_->setObjectName("List");
+    output_->hide();
+    connect(output_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (app_.window.OutputShowsBuffers)
+            tarvex::BufferListClicked(app_, output_->row(item));
+    });
+}
+
+void ListerArea::relayout() {
+    int width = this->width();
+    int height = this->height();
+    int middle = std::clamp(app_.window.MiddleOffset, -32, 32);
+    int leftWidth = (width - kSeparatorWidth) * (50 + middle) / 100;
+    sides_[0]->setGeometry(0, 0, leftWidth, height);
+    separator_->setGeometry(leftWidth, 0, kSeparatorWidth, height);
+    sideCopy_->setGeometry(leftWidth, 0, kSeparatorWidth, 24);
+    sides_[1]->setGeometry(leftWidth + kSeparatorWidth, 0, width - leftWidth - kSeparatorWidth,
+                           height);
+    output_->setGeometry(0, 26, width, std::max(height - 26, 0));
+}
+
+void ListerArea::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    relayout();
+}
+
+void ListerArea::refreshOutputList() {
+    output_->clear();
+    for (const std::string& line : app_.window.OutputList)
+        output_->addItem(toQString(line));
+    output_->setVisible(app_.window.OutputVisible);
+    if (app_.window.OutputVisible)
+        output_->raise();
+}

@@ -1,0 +1,88 @@
+#include "ListerView.h"
+
+#include <QHelpEvent>
+#include <QPainter>
+#include <QToolTip>
+
+#include "Colors.h"
+#include "core/App.h"
+
+using tarvex::App;
+
+ListerView::ListerView(App& app, int side, QWidget* parent)
+    : QWidget(parent), app_(app), side_(side) {
+    setObjectName(side == 0 ? "ListerLeft" : "ListerRight");
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    applyFont();
+}
+
+void ListerView::applyFont() {
+    font_ = QFont(toQString(app_.settings.ListerFontName), app_.settings.ListerFontSize);
+    font_.setStyleHint(QFont::TypeWriter);
+    font_.setFixedPitch(true);
+    update();
+}
+
+int ListerView::fittingRows() const {
+    int rowHeight = std::max(app_.settings.RowHeight, 1);
+    return std::max(1, height() / rowHeight);
+}
+
+int ListerView::fittingChars() const {
+    QFontMetrics metrics(font_);
+    int charWidth = std::max(metrics.horizontalAdvance(QLatin1Char('M')), 1);
+    return std::max(1, width() / charWidth);
+}
+
+QRect ListerView::rowRect(int row) const {
+    int rowHeight = app_.settings.RowHeight;
+    return QRect(0, row * rowHeight, width(), rowHeight);
+}
+
+int ListerView::rowAt(QPoint point) const {
+    int rowHeight = std::max(app_.settings.RowHeight, 1);
+    int row = point.y() / rowHeight;
+    const auto& rows = app_.Sides[side_].Rows;
+    return point.y() >= 0 && row < static_cast<int>(rows.size()) ? row : -1;
+}
+
+void ListerView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setFont(font_);
+    const tarvex::Side& side = app_.Sides[side_];
+    QColor empty = toQColor(app_.settings.EntryColors[4]);
+    painter.fillRect(rect(), empty);
+    for (size_t r = 0; r < side.Rows.size(); ++r) {
+        const tarvex::RowView& row = side.Rows[r];
+        QRect area = rowRect(static_cast<int>(r));
+        painter.fillRect(area, toQColor(row.Back));
+        painter.setPen(toQColor(row.Fore));
+        painter.drawText(area.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                         toQString(row.Caption));
+    }
+    if (side.CursorFrame && !side.IsEmpty && side.CursorRow < static_cast<int>(side.Rows.size())) {
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(rowRect(side.CursorRow).adjusted(0, 0, -1, -1));
+    }
+}
+
+void ListerView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    emit areaChanged(side_);
+}
+
+bool ListerView::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        int row = rowAt(help->pos());
+        const auto& rows = app_.Sides[side_].Rows;
+        if (row >= 0 && !rows[static_cast<size_t>(row)].ToolTip.empty())
+            QToolTip::showText(help->globalPos(), toQString(rows[static_cast<size_t>(row)].ToolTip),
+                               this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// One lister's rows, painted from the core's row views: no label widgets, no formatting.
+#include <QFont>
+#include <QWidget>
+
+namespace tarvex {
+class App;
+}
+
+class ListerView : public QWidget {
+    Q_OBJECT
+public:
+    ListerView(tarvex::App& app, int side, QWidget* parent = nullptr);
+
+    int side() const { return side_; }
+    // Row index under a point, or -1 below the last row.
+    int rowAt(QPoint point) const;
+    QRect rowRect(int row) const;
+    // Rows and characters that fit into the current size.
+    int fittingRows() const;
+    int fittingChars() const;
+    void applyFont();
+
+signals:
+    void areaChanged(int side);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    tarvex::App& app_;
+    int side_;
+    QFont font_;
+};

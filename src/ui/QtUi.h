@@ -1,0 +1,24 @@
+#pragma once
+// The user interface port on Qt widgets.
+#include "core/Ui.h"
+
+class TarvexWindow;
+
+class QtUi : public tarvex::Ui {
+public:
+    void setWindow(TarvexWindow* window) { window_ = window; }
+
+    tarvex::MessageAnswer MessageBox(const std::string& text, const std::string& title,
+                                     tarvex::MessageButtons buttons,
+                                     tarvex::MessageIcon icon) override;
+    std::optional<std::string> FileRequester(const tarvex::FileRequest& request) override;
+    void ShowSortOrder(tarvex::SortOrderDialog& dialog) override;
+    void SetBusy(bool busy) override;
+    void Pump() override;
+    void Changed(tarvex::ViewPart part, int side) override;
+    void CloseMainWindow() override;
+
+private:
+    TarvexWindow* window_ = nullptr;
+    int busyDepth_ = 0;
+};
