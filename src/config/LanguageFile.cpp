@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/TextUtil.h"
 #include "platform/Files.h"
 
 namespace tarvex {
@@ -17,17 +18,6 @@ constexpr long kPlaceholderHelpBase = 10000;
 constexpr long kCommandDescriptionBase = 20000;
 constexpr long kExternalCommandNumber = 30000;
 constexpr int kExternalCommandDescription = 88;
-// Larger numbers are cut here; they address nothing anyway.
-constexpr long kNumberLimit = 1000000;
-
-std::string UpperAscii(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    }
-    return upper;
-}
 
 // Length of the UTF-8 sequence that starts at `at`, or 0 when it is not valid UTF-8
 // (overlong forms, surrogates and code points past U+10FFFF included).
@@ -101,32 +91,11 @@ std::string ToUtf8(std::string_view line) {
     return out;
 }
 
-// The leading decimal number of `part`: blanks are skipped, a sign is allowed, anything
-// else ends the number; no digits read as 0.
-long LeadingNumber(std::string_view part) {
-    size_t at = 0;
-    while (at < part.size() && part[at] == ' ')
-        ++at;
-    bool negative = false;
-    if (at < part.size() && (part[at] == '-' || part[at] == '+')) {
-        negative = part[at] == '-';
-        ++at;
-    }
-    long value = 0;
-    for (; at < part.size(); ++at) {
-        char c = part[at];
-        if (c == ' ')
-            continue;
-        if (c < '0' || c > '9')
-            break;
-        if (value < kNumberLimit)
-            value = value * 10 + (c - '0');
-    }
-    return negative ? -value : value;
-}
-
-// The entry that line number `n` addresses, or nullptr when it addresses none.
-std::string* EntryFor(Texts& texts, long n) {
+// The entry that a line's number addresses, or nullptr when it addresses none.
+std::string* EntryFor(Texts& texts, double number) {
+    if (!(number >= 0 && number <= kExternalCommandNumber))
+        return nullptr;
+    long n = static_cast<long>(number);
     auto pick = [](auto& table, long index) -> std::string* {
         if (index < 0 || index >= static_cast<long>(table.size()))
             return nullptr;
@@ -172,7 +141,7 @@ LanguageLoad LoadLanguageFile(Texts& texts, std::string_view drivePath) {
     // Some editors put a byte order mark in front of a UTF-8 file.
     if (header.starts_with(kByteOrderMark))
         header.erase(0, kByteOrderMark.size());
-    if (UpperAscii(header) != kHeader) {
+    if (!EqualsNoCase(header, kHeader)) {
         SetDefaultTexts(texts);
         return LanguageLoad::WrongHeader;
     }

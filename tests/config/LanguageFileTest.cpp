@@ -53,7 +53,6 @@ TEST(LanguageLine, SelectsAndReplacesOneEntry) {
         {"text after the first colon unchanged", "2: a:b : ", Table::Ui, 2, " a:b : "},
         {"empty text", "3:", Table::Ui, 3, ""},
         {"blanks around the number", "  7 :x", Table::Ui, 7, "x"},
-        {"blanks inside the number", "4 9:x", Table::Ui, 49, "x"},
         {"anything after the number", "50abc:x", Table::Ui, 50, "x"},
         {"not a number reads as 0", "abc:zero", Table::Ui, 0, "zero"},
         {"empty number reads as 0", ":zero", Table::Ui, 0, "zero"},
@@ -89,11 +88,17 @@ TEST(LanguageLine, SelectsAndReplacesOneEntry) {
 
 TEST(LanguageLine, LinesThatChangeNothing) {
     const char* lines[] = {
-        "no colon here",      "",
-        "40000:ignored",      "30001:ignored",
-        "-5:negative",        "497:past the end",
-        "10014:past the end", "20089:past the end",
-        "29999:past the end", "99999999999999999999:huge",
+        "no colon here",
+        "",
+        "40000:ignored",
+        "30001:ignored",
+        "-5:negative",
+        "-0.5:negative",
+        "497:past the end",
+        "10014:past the end",
+        "20089:past the end",
+        "29999:past the end",
+        "99999999999999999999:huge",
     };
     for (const char* line : lines) {
         SCOPED_TRACE(line);
