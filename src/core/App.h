@@ -7,6 +7,7 @@
 
 #include "archives/ArchiveRequesterState.h"
 #include "commands/Buttons.h"
+#include "commands/CommandState.h"
 #include "config/Texts.h"
 #include "core/Clock.h"
 #include "core/MainWindowState.h"
@@ -14,8 +15,11 @@
 #include "core/Settings.h"
 #include "core/Ui.h"
 #include "filetypes/FileTypes.h"
+#include "lister/NavigationState.h"
 #include "lister/PathList.h"
 #include "lister/Side.h"
+#include "operations/MultiRequester.h"
+#include "operations/OperationState.h"
 
 namespace tarvex {
 
@@ -38,11 +42,16 @@ public:
     FileTypeTable fileTypes;
     MainWindowState window;
     ButtonBank buttons;
+    CommandState commands;
+    NavigationState nav;
     ArchiveRequesterState archiveRequester;
+    RequesterState requester;
+    OperationState operation;
 
     bool CommandRunning = false;
     bool AutoNotificationState = false; // the live state the status timer polls
     bool ScriptAbort = false;           // Shift+Escape and cancelled requesters
+    bool LanguageError = false;         // the last language file had a wrong header
     double LastKeyTime = 0;
 
     Side& Active() { return Sides[ActiveSide]; }

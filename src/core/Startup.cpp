@@ -1,6 +1,8 @@
 #include "core/Startup.h"
 
+#include "config/ConfigFile.h"
 #include "core/Companion.h"
+#include "core/FixedTexts.h"
 #include "core/Messages.h"
 #include "core/StatusTimer.h"
 #include "core/TextUtil.h"
@@ -71,7 +73,8 @@ std::string ProgramTitle() { return std::string("Tarvex ") + TARVEX_VERSION; }
 StartResult CheckLibraryVersion(App& app, int version) {
     if (version >= kRequiredLibraryVersion)
         return StartResult::Running;
-    ShowMessage(app, "DLL Version >=24 needed !\rVersion installed is" + Str(version));
+    ShowMessage(app, std::string(fixed::kLibraryTooOld) + "\r" + std::string(fixed::kVersionInstalled) +
+                         Str(version));
     app.options[Opt::EXITATONCE] = 1;
     app.ui.CloseMainWindow();
     return StartResult::Ended;
@@ -91,8 +94,13 @@ StartResult StartUp(App& app, const std::string& commandLine) {
     app.fileTypes = DefaultFileTypes();
     app.settings.EntryColors = DefaultEntryColors();
     app.settings.WindowBackColor = RGB(200, 200, 200);
+    LoadConfiguration(app);
     ApplyWindowSettings(app);
+    app.ui.Changed(ViewPart::Buttons, -1);
     ShowStartDirectories(app);
+    app.ui.Changed(ViewPart::Layout, -1);
+    if (app.options.On(Opt::SAVEWINDOWPOSITION))
+        app.ui.Changed(ViewPart::SavedPosition, -1);
     return StartResult::Running;
 }
 

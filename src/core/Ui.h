@@ -29,9 +29,26 @@ enum class ViewPart {
     Font,          // lister font and row height
     Layout,        // the whole window has to be laid out again
     Focus,         // the active side's path field takes the focus
+    Geometry,      // size and place the window from the configured geometry
+    SavedPosition, // move the window to the saved left and top position
+    Texts,         // captions and tool tips from the interface texts
+    Buttons,       // the button bank's buttons, sliders and captions
 };
 
+class DriveListWindow;
+class MainMenu;
+class MultiRequester;
+class OptionsDialog;
+class PatternSelectWindow;
 class SortOrderDialog;
+
+enum class WindowResize {
+    FullHeight,  // top 0, the screen's height
+    SmallHeight, // 4000 twips high
+};
+
+// Windows the front end shows on its own, without a model of the core.
+enum class UiWindow { About, ButtonEditor, FileTypeEditor };
 
 class Ui {
 public:
@@ -41,9 +58,24 @@ public:
                                      MessageButtons buttons, MessageIcon icon) = 0;
     // Drive-form path of the chosen file; empty when cancelled.
     virtual std::optional<std::string> FileRequester(const FileRequest& request) = 0;
+    // Shows the multi-purpose requester modally until one of its buttons (or the
+    // window's close) ends it; the model records the answer.
+    virtual void ShowRequester(MultiRequester& requester) = 0;
     // Shows the sort order dialog modally; the dialog's model records the result.
     virtual void ShowSortOrder(SortOrderDialog& dialog) = 0;
 
+    // The main menu, modally, centred on the main window, until it is closed.
+    virtual void ShowMainMenu(MainMenu& menu) = 0;
+    virtual void ShowOptions(OptionsDialog& dialog) = 0;
+    // A side's drive list, modally, until an entry is chosen or it is closed.
+    virtual void ShowDriveList(DriveListWindow& window) = 0;
+    // The pattern selection window, modally, until one of its buttons closes it.
+    virtual void ShowPatternSelect(PatternSelectWindow& window) = 0;
+    virtual bool HasWindow(UiWindow window) const = 0;
+    virtual void ShowWindow(UiWindow window) = 0;
+
+    // Resizes the main window unless it is minimised or maximised.
+    virtual void ResizeWindow(WindowResize resize) = 0;
     virtual void SetBusy(bool busy) = 0; // the hourglass pointer
     virtual void Pump() = 0;             // run the message loop once
     // `side` is 0 or 1 for per-side parts, -1 otherwise.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/FixedTexts.h"
 #include "core/TextUtil.h"
 #include "lister/Activation.h"
 #include "lister/DirectoryReader.h"
@@ -142,7 +143,7 @@ void ShowBuffers(App& app) {
     for (const DirBuffer& buffer : side.Buffers) {
         std::string line = buffer.CurrentPath.empty() ? app.Text(84) : buffer.CurrentPath;
         if (buffer.TreeMode)
-            line += " (Tree)";
+            line += fixed::kTreeMark;
         list.push_back(indent + line);
     }
     app.window.OutputVisible = true;

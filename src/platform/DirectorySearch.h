@@ -11,9 +11,9 @@
 namespace platform {
 
 struct FindData {
-    std::string name;      // long name, raw bytes as the host file system holds them
-    std::string shortName; // VFAT-style alternate name; empty when `name` is a valid 8.3 name
-    uint64_t size = 0;     // 0 for directories
+    std::string name;        // long name, raw bytes as the host file system holds them
+    std::string shortName;   // VFAT-style alternate name; empty when `name` is a valid 8.3 name
+    uint64_t size = 0;       // 0 for directories
     uint32_t attributes = 0; // Attr bits (platform/Attributes.h), FILE_ATTRIBUTE_DIRECTORY for dirs
     FileTime creationTime = 0;
     FileTime lastAccessTime = 0;
@@ -23,8 +23,11 @@ struct FindData {
 // Lists the entries of `drivePattern`, a drive-form path whose last component is a
 // wildcard pattern ("C:\Dir\*.*", "C:\Dir\*.txt") or a plain name. Wildcards follow the
 // system's rules: '*' any run, '?' one character, "*.*" everything, case ignored.
-// "." and ".." are never returned. An entry that vanishes between listing and stat is
-// passed over. A directory that cannot be read gives an empty result.
+// Patterns are matched against long names; a plain name finds the one entry it resolves
+// to (exact, case-free or by its alias). "." and ".." are never returned, so an empty
+// directory gives no result. An entry that vanishes between listing and stat is passed
+// over. A directory that cannot be read gives an empty result. Symbolic links report
+// their target (a dangling link reports itself).
 std::vector<FindData> FindFiles(std::string_view drivePattern);
 
 // True when at least one entry matches (cheaper than FindFiles for existence tests).

@@ -18,12 +18,15 @@ struct FileTimes {
 FileTime FileTimeFromUnix(int64_t seconds, int64_t nanoseconds);
 void FileTimeToUnix(FileTime t, int64_t& seconds, int64_t& nanoseconds);
 
-// Local calendar time as days since 1899-12-30 with the time of day as fraction.
+// Local calendar time as days since 1899-12-30 with the time of day as fraction (before
+// that day the days count down while the fraction still counts up: -1.25 is 1899-12-29
+// 06:00). Dates outside the years 100 to 9999 give the file time 0.
 double FileTimeToLocalDate(FileTime t);
 FileTime LocalDateToFileTime(double date);
 
 std::optional<FileTimes> GetFileTimes(std::string_view drivePath);
-// Writes last access and last write; the creation time cannot be set (ignored).
+// Writes last access and last write; a time of 0 leaves that time unchanged. The creation
+// time cannot be set (ignored).
 std::error_code SetFileTimes(std::string_view drivePath, const FileTimes& times);
 
 } // namespace platform

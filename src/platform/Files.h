@@ -11,17 +11,23 @@ namespace platform {
 
 bool PathExists(std::string_view drivePath);
 bool IsDirectory(std::string_view drivePath);
+// Empty for directories and missing files.
 std::optional<uint64_t> FileSize(std::string_view drivePath);
 
 std::error_code CreateDirectory(std::string_view drivePath);
 std::error_code RemoveDirectory(std::string_view drivePath);
+// Refuses directories and read-only files (permission_denied), as the original system does;
+// clear R first to delete such a file.
 std::error_code DeleteFile(std::string_view drivePath);
+// A rename: never replaces another entry (file_exists) but may change the case of a name;
+// moving between file systems fails (cross_device_link) and is left to the caller.
 std::error_code MoveFile(std::string_view from, std::string_view to);
 
 // Whole-file helpers.
 std::optional<std::string> ReadWholeFile(std::string_view drivePath);
 // Writes to a temporary file beside the target and renames it into place, so a failed
-// write never leaves half a file.
+// write never leaves half a file. The mode of a replaced file is kept; a read-only target
+// is refused.
 std::error_code WriteFileAtomic(std::string_view drivePath, std::string_view contents);
 
 enum class OpenMode { Read, Write /* create or truncate */, ReadWrite /* existing */, Append };
@@ -35,6 +41,7 @@ public:
     File(const File&) = delete;
     File& operator=(const File&) = delete;
 
+    // Writing modes refuse read-only files (permission_denied); directories never open.
     static File Open(std::string_view drivePath, OpenMode mode, std::error_code& error);
 
     bool IsOpen() const { return fd_ >= 0; }

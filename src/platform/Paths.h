@@ -9,8 +9,10 @@ namespace platform {
 // Resolves a drive-form path to a host path, component by component: an exact name
 // first, else the first name equal ignoring case, else a matching 8.3 alias. Components
 // that do not exist are kept as written, so the result may name a file yet to be made.
-// "." and ".." components are handled as Windows does. Forward slashes count as
-// separators too. Empty when the drive is not mapped or the text is not a drive path.
+// "." and ".." components are applied (never above the root). Forward slashes count as
+// separators too. "C:" and "C:\" are the root of C:; a path without a drive letter is taken
+// relative to the current directory ("\x": its drive's root). Empty when the drive is not
+// mapped or the text is empty or a network path.
 std::optional<std::string> ToHostPath(std::string_view drivePath);
 
 // Drive form of an absolute host path by the longest matching drive root; empty when no
@@ -32,7 +34,9 @@ std::string ExecutableFolder();
 // Temporary folder in drive form: TEMP, TMPDIR, then /tmp; mapped like the program folder.
 std::string TempFolder();
 
-// The process's current directory in drive form (starts as the program's folder).
+// The process's current directory in drive form (starts as the program's folder). It is
+// kept here only: the host process's working directory is not changed, so programs that
+// are started get ToHostPath(CurrentDirectory()) as their working directory explicitly.
 std::string CurrentDirectory();
 // Changes it when the directory exists; false otherwise.
 bool SetCurrentDirectory(std::string_view drivePath);

@@ -12,7 +12,12 @@ public:
                                      tarvex::MessageButtons buttons,
                                      tarvex::MessageIcon icon) override;
     std::optional<std::string> FileRequester(const tarvex::FileRequest& request) override;
+    void ShowRequester(tarvex::MultiRequester& requester) override;
     void ShowSortOrder(tarvex::SortOrderDialog& dialog) override;
+    void ShowMainMenu(tarvex::MainMenu& menu) override;
+    void ShowOptions(tarvex::OptionsDialog& dialog) override;
+    bool HasWindow(tarvex::UiWindow window) const override;
+    void ShowWindow(tarvex::UiWindow window) override;
     void SetBusy(bool busy) override;
     void Pump() override;
     void Changed(tarvex::ViewPart part, int side) override;

@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "CliSession.h"
+#include "core/MainMenu.h"
 #include "core/StatusTimer.h"
 #include "core/TextUtil.h"
 #include "lister/Activation.h"
@@ -148,6 +149,48 @@ void ClockInstruction(CliSession& s, const CliArgs& args, std::ostream&) {
 
 void Tick(CliSession& s, const CliArgs&, std::ostream&) { StatusTimerTick(s.app()); }
 
+void PrintOptions(CliSession& s, const CliArgs&, std::ostream& out) {
+    for (const OptionInfo& info : kOptionTable)
+        out << info.key << "=" << s.app().options[info.option] << "\n";
+}
+
+// Runs a main menu entry with its file requester answered by the instruction's path.
+void MenuEntryWithPath(CliSession& s, const CliArgs& args, MenuEntry entry) {
+    QueuedAnswer answer;
+    answer.choice = Choice::Ok;
+    answer.text = args.rest;
+    answer.hasText = true;
+    s.ui().QueueAnswerFirst(answer);
+    SuspendNotification(s.app());
+    MainMenu menu(s.app());
+    menu.Choose(entry);
+    AfterMainMenu(s.app(), menu);
+}
+
+void SaveConfig(CliSession& s, const CliArgs& args, std::ostream&) {
+    MenuEntryWithPath(s, args, MenuEntry::SaveConfiguration);
+}
+
+void LoadConfig(CliSession& s, const CliArgs& args, std::ostream&) {
+    MenuEntryWithPath(s, args, MenuEntry::ReloadConfiguration);
+}
+
+void TextInstruction(CliSession& s, const CliArgs& args, std::ostream& out) {
+    const Texts& texts = s.app().texts;
+    if (args.words.empty())
+        return;
+    int index = ArgNumber(args, args.words.size() > 1 ? 1 : 0, -1);
+    const std::string& table = args.words[0];
+    std::string text;
+    if (table == "help" && index >= 0 && index < kPlaceholderHelpCount)
+        text = texts.PlaceholderHelp[static_cast<size_t>(index)];
+    else if (table == "cmd" && index >= 0 && index < kCommandDescriptionCount)
+        text = texts.CommandDescriptions[static_cast<size_t>(index)];
+    else if (args.words.size() == 1)
+        text = texts.Ui(index);
+    out << EscapeReturns(text) << "\n";
+}
+
 } // namespace
 
 std::string EscapeReturns(std::string_view text) {
@@ -172,7 +215,9 @@ const std::vector<CliInstruction>& CliInstructionTable() {
         {"output", Output},        {"messages", Messages},
         {"opt", OptionInstruction}, {"setting", Setting},
         {"answer", Answer},        {"clock", ClockInstruction},
-        {"tick", Tick},
+        {"tick", Tick},            {"options", PrintOptions},
+        {"saveconfig", SaveConfig}, {"loadconfig", LoadConfig},
+        {"text", TextInstruction},
     };
     return table;
 }

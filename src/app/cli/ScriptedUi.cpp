@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/MainMenu.h"
 #include "lister/SortOrderDialog.h"
 
 namespace tarvex {
@@ -102,6 +103,8 @@ std::optional<std::string> ScriptedUi::FileRequester(const FileRequest& request)
         return std::nullopt;
     return queued->hasText ? queued->text : request.ProposedFile;
 }
+
+void ScriptedUi::ShowMainMenu(MainMenu& menu) { menu.Close(); }
 
 void ScriptedUi::ShowSortOrder(SortOrderDialog& dialog) {
     // The text of a queued OK names the steps: 'g' steps the grouping, 'm' the method.

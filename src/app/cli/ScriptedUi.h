@@ -30,6 +30,8 @@ struct ShownMessage {
 class ScriptedUi : public Ui {
 public:
     void QueueAnswer(QueuedAnswer answer) { answers_.push_back(std::move(answer)); }
+    // An answer for the very next question, before those already queued.
+    void QueueAnswerFirst(QueuedAnswer answer) { answers_.push_front(std::move(answer)); }
     const std::vector<ShownMessage>& Messages() const { return messages_; }
     const std::vector<FileRequest>& FileRequests() const { return fileRequests_; }
     int Pumps() const { return pumps_; }
@@ -38,7 +40,17 @@ public:
     MessageAnswer MessageBox(const std::string& text, const std::string& title,
                              MessageButtons buttons, MessageIcon icon) override;
     std::optional<std::string> FileRequester(const FileRequest& request) override;
+    // A queued answer presses its button (its text fills the main field); without one the
+    // requester gets Cancel where it shows one, else No, else OK. Defined with the record
+    // of requesters shown.
+    void ShowRequester(MultiRequester& requester) override;
     void ShowSortOrder(SortOrderDialog& dialog) override;
+    // Without a window the menu closes at once and the options keep their values; the
+    // headless instructions reach the menu's entries directly.
+    void ShowMainMenu(MainMenu& menu) override;
+    void ShowOptions(OptionsDialog&) override {}
+    bool HasWindow(UiWindow) const override { return false; }
+    void ShowWindow(UiWindow) override {}
     void SetBusy(bool) override {}
     void Pump() override { ++pumps_; }
     void Changed(ViewPart, int) override {}

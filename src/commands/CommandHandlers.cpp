@@ -1,0 +1,139 @@
+#include "commands/CommandHandlers.h"
+
+#include <array>
+
+#include "commands/Executor.h"
+#include "commands/NetworkCommands.h"
+#include "config/AppLanguage.h"
+#include "core/FixedTexts.h"
+#include "core/Messages.h"
+#include "core/SetOption.h"
+#include "lister/BufferRing.h"
+#include "lister/DriveList.h"
+#include "lister/DriveListWindow.h"
+#include "lister/ListerCommands.h"
+#include "lister/Navigation.h"
+#include "lister/ReRead.h"
+#include "lister/Selection.h"
+#include "lister/SideCopy.h"
+#include "lister/SortOrderDialog.h"
+#include "lister/Tree.h"
+#include "platform/Drives.h"
+#include "platform/Programs.h"
+#include "platform/ShortNames.h"
+
+namespace tarvex {
+
+namespace {
+
+using R = ArchiveRefusal;
+
+void VirusScan(App& app, int) {
+    const std::string& program = app.settings.ProgramPaths[AntiVirusProgram];
+    std::string folder = app.Active().CurrentPath;
+    std::string shortFolder = platform::ShortPathName(folder);
+    std::string line = program + " " + platform::ShellWord(shortFolder.empty() ? folder : shortFolder);
+    if (program.empty() || !platform::StartProgram(line, folder, platform::WindowStyle::Normal))
+        ShowMessage(app, app.Text(6));
+}
+
+void Relabel(App& app, int) {
+    std::string root = app.Active().CurrentPath.substr(0, 1) + ":\\";
+    app.requester.RequesterText = platform::GetVolumeLabel(root);
+    if (ShowRequester(app, 16) != ChoiceOk)
+        return;
+    if (platform::SetVolumeLabel(root, app.requester.RequesterText)) {
+        ShowMessage(app, app.Text(15));
+        return;
+    }
+    ReadDrives(app);
+    app.Active().StatusStale = true;
+}
+
+void Message(App& app, int) {
+    if (!app.commands.CommandArgumentGiven)
+        return;
+    std::string text = app.commands.CommandArgument.empty() ? std::string(fixed::kProceedOrCancel)
+                                                            : app.commands.CommandArgument;
+    if (AskQuestion(app, text, MessageButtons::OkCancel, MessageIcon::Question) != MessageAnswer::Ok)
+        app.ScriptAbort = true;
+}
+
+void Review(App& app, int) {
+    app.window.OutputVisible = true;
+    app.window.OutputShowsBuffers = false;
+    app.ui.Changed(ViewPart::OutputList, -1);
+}
+
+void CloseList(App& app, int) {
+    app.window.OutputVisible = false;
+    app.window.OutputShowsBuffers = false;
+    app.ui.Changed(ViewPart::OutputList, -1);
+}
+
+void Set(App& app, int buttonIndex) { SetOption(app, ArgumentOrFirstLine(app, buttonIndex)); }
+
+void RefreshDriveDir(App& app, int) {
+    RefreshDriveList(app);
+    ReReadActive(app);
+    ReReadOther(app);
+}
+
+template <int Preset>
+void SelectPreset(App& app, int) {
+    OpenPatternSelect(app, Preset);
+}
+
+constexpr std::array<CommandRoute, 39> kRoutes = {{
+    {1, SelectPreset<0>, R::None},
+    {17, VirusScan, R::WhenSource},
+    {18, [](App& app, int) { OpenDriveListWindow(app, app.ActiveSide); }, R::None},
+    {19, [](App& app, int) { ClearBuffers(app); }, R::None},
+    {20, [](App& app, int) { CopySide(app); }, R::WhenSource},
+    {21, [](App& app, int) { ReReadActive(app); }, R::None},
+    {22, [](App& app, int) { LabelParentClicked(app, app.ActiveSide); }, R::None},
+    {23, [](App& app, int) { RootButton(app, app.ActiveSide); }, R::None},
+    {24, [](App& app, int) { PreviousBuffer(app, app.ActiveSide); }, R::None},
+    {25, [](App& app, int) { NextBuffer(app, app.ActiveSide); }, R::None},
+    {26, [](App& app, int) { ChangeSide(app); }, R::None},
+    {27, RefreshDriveDir, R::None},
+    {28, [](App& app, int) { app.ui.ResizeWindow(WindowResize::FullHeight); }, R::None},
+    {29, [](App& app, int) { app.ui.ResizeWindow(WindowResize::SmallHeight); }, R::None},
+    {30, [](App& app, int) { DirTop(app); }, R::None},
+    {31, [](App& app, int) { DirBottom(app); }, R::None},
+    {37, Review, R::None},
+    {38, [](App& app, int) { FirstSelected(app); }, R::None},
+    {42, Relabel, R::WhenSource},
+    {44, [](App& app, int) { Reselect(app); }, R::None},
+    {46, FilterCommand, R::None},
+    {47, [](App& app, int) { RunSortOrder(app); }, R::None},
+    {48, NetworkConnect, R::None},
+    {49, NetworkDisconnect, R::None},
+    {55, GotoDir, R::None},
+    {57, [](App& app, int) { ShowBuffers(app); }, R::None},
+    {60, [](App& app, int) { DisplayDirInOtherWindow(app); }, R::None},
+    {61, [](App& app, int) { LoadLanguageFromSelection(app); }, R::WhenSource},
+    {67, Batchselect, R::WhenSource},
+    {68, SelectPreset<1>, R::None},
+    {69, SelectPreset<2>, R::None},
+    {70, SelectPreset<3>, R::None},
+    {71, SelectPreset<4>, R::None},
+    {72, SelectPreset<5>, R::None},
+    {74, [](App& app, int) { BuildTree(app); }, R::WhenSource},
+    {76, [](App& app, int) { AddPathToDriveList(app); }, R::WhenSource},
+    {77, Message, R::None},
+    {84, CloseList, R::None},
+    {86, Set, R::None},
+}};
+
+} // namespace
+
+const CommandRoute* RouteOf(int number) {
+    for (const CommandRoute& route : kRoutes) {
+        if (route.number == number)
+            return &route;
+    }
+    return nullptr;
+}
+
+} // namespace tarvex

@@ -1,0 +1,82 @@
+#include "config/ConfigFile.h"
+
+#include "config/AppLanguage.h"
+#include "config/ConfigLayout.h"
+#include "config/ConfigTables.h"
+#include "core/Messages.h"
+#include "core/TextUtil.h"
+#include "lister/DriveList.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+
+namespace tarvex {
+
+namespace {
+
+void ForgetFileTypeLookups(App& app) {
+    for (Side& side : app.Sides) {
+        for (DirEntry& entry : side.Entries)
+            entry.TypeIndex = kTypeNotLookedUp;
+    }
+}
+
+void ApplyGeometry(App& app) {
+    app.window.Height = LeadingNumber(app.window.HeightText);
+    app.window.Width = LeadingNumber(app.window.WidthText);
+    app.ui.Changed(ViewPart::Geometry, -1);
+    app.buttons.ButtonOffset = 0;
+    app.ui.Changed(ViewPart::Buttons, -1);
+}
+
+} // namespace
+
+bool ReadConfigurationText(App& app, std::string contents) {
+    ConfigReader reader(std::move(contents));
+    std::string header;
+    if (!reader.NextLine(header))
+        return false;
+    const ConfigVersion* version = VersionOfHeader(header);
+    if (version == nullptr)
+        return false;
+    WalkConfiguration(reader, app, *version);
+    return !reader.Failed();
+}
+
+void LoadConfiguration(App& app) {
+    std::string programFolder = platform::ProgramFolder();
+    platform::SetCurrentDirectory(programFolder);
+    app.window.HeightText = " 5000";
+    app.window.WidthText = " 5000";
+    ForgetFileTypeLookups(app);
+    ReadDrives(app);
+    std::optional<std::string> contents = platform::ReadWholeFile(app.settings.ConfigFile);
+    if (!contents || !ReadConfigurationText(app, std::move(*contents)))
+        ShowMessage(app, app.Text(41));
+    ApplyGeometry(app);
+    SplitUserPathLabels(app);
+    platform::SetCurrentDirectory(programFolder);
+    LoadLanguage(app, app.settings.LanguageFile);
+    app.settings.LoadedLanguageFile = app.settings.LanguageFile;
+}
+
+std::string ConfigurationText(App& app) {
+    ConfigWriter writer;
+    const ConfigVersion& version = CurrentConfigVersion();
+    writer.Label(version.header);
+    WalkConfiguration(writer, app, version);
+    return writer.Contents();
+}
+
+bool SaveConfiguration(App& app) {
+    std::string programFolder = platform::ProgramFolder();
+    platform::SetCurrentDirectory(programFolder);
+    std::error_code error = platform::WriteFileAtomic(app.settings.ConfigFile, ConfigurationText(app));
+    platform::SetCurrentDirectory(programFolder);
+    if (error) {
+        ShowMessage(app, app.Text(42));
+        return false;
+    }
+    return true;
+}
+
+} // namespace tarvex

@@ -1,0 +1,199 @@
+#include "lister/ListerCommands.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "commands/Executor.h"
+#include "core/TextUtil.h"
+#include "lister/Activation.h"
+#include "lister/BufferRing.h"
+#include "lister/DirectoryReader.h"
+#include "lister/Display.h"
+#include "lister/Wildcard.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+
+namespace tarvex {
+
+namespace {
+
+constexpr int kMaxFilterWords = 20;
+
+int ScrollEnd(const Side& side) {
+    int entries = side.IsEmpty ? 0 : side.LastIndex + 1;
+    return std::max(0, entries - side.VisibleRows);
+}
+
+void Show(App& app, int top) {
+    Side& side = app.Active();
+    side.VerticalScroll.Value = top;
+    Redisplay(app, top);
+}
+
+int FirstSelectedIndex(const Side& side) {
+    for (int i = 0; !side.IsEmpty && i <= side.LastIndex; ++i) {
+        if (side.Entries[static_cast<size_t>(i)].Selected)
+            return i;
+    }
+    return -1;
+}
+
+bool FilterKeeps(const std::string& upperName, const std::vector<std::string>& words) {
+    bool keep = false;
+    bool matched = false;
+    for (const std::string& word : words) {
+        bool exclude = word[0] == '!';
+        if (LikeMatch(upperName, exclude ? word.substr(1) : word)) {
+            matched = true;
+            keep = !exclude;
+        }
+    }
+    return matched && keep;
+}
+
+} // namespace
+
+void ChangeSide(App& app) {
+    app.ActiveSide = 1 - app.ActiveSide;
+    FocusActivePathField(app);
+}
+
+void DirTop(App& app) {
+    Side& side = app.Active();
+    side.CursorRow = 0;
+    Show(app, 0);
+}
+
+void DirBottom(App& app) {
+    Side& side = app.Active();
+    side.CursorRow = std::min(side.VisibleRows - 1, side.LastIndex);
+    Show(app, ScrollEnd(side));
+}
+
+void ShowEntry(App& app, int entry) {
+    Side& side = app.Active();
+    int end = ScrollEnd(side);
+    int top = entry;
+    side.CursorRow = 0;
+    if (entry > end) {
+        top = end;
+        side.CursorRow = entry - end;
+    }
+    side.CursorFrame = !side.IsEmpty;
+    Show(app, top);
+}
+
+void FirstSelected(App& app) {
+    int first = FirstSelectedIndex(app.Active());
+    if (first >= 0)
+        ShowEntry(app, first);
+}
+
+void Reselect(App& app) {
+    Side& side = app.Active();
+    int from = 0;
+    for (const std::string& name : app.commands.SavedSelection) {
+        for (int i = from; !side.IsEmpty && i <= side.LastIndex; ++i) {
+            if (EntryName(app, side.Entries[static_cast<size_t>(i)]) == name) {
+                side.Entries[static_cast<size_t>(i)].Selected = true;
+                from = i;
+                break;
+            }
+        }
+    }
+    side.StatusStale = true;
+    RedisplayActive(app);
+}
+
+void ApplyFilter(App& app, const std::string& text) {
+    std::istringstream stream(UpperCase(text));
+    std::vector<std::string> words;
+    std::string word;
+    while (words.size() < kMaxFilterWords && stream >> word)
+        words.push_back(word);
+    if (words.empty())
+        return;
+    app.nav.LastFilterText = text;
+    Side& side = app.Active();
+    if (side.Filtered)
+        static_cast<Listing&>(side) = side.Unfiltered;
+    else
+        side.Unfiltered = static_cast<const Listing&>(side);
+    side.Filtered = true;
+    std::vector<DirEntry> kept;
+    for (int i = 0; !side.IsEmpty && i <= side.LastIndex; ++i) {
+        const DirEntry& entry = side.Entries[static_cast<size_t>(i)];
+        if (FilterKeeps(UpperCase(EntryName(app, entry)), words))
+            kept.push_back(entry);
+    }
+    side.IsEmpty = kept.empty();
+    side.LastIndex = side.IsEmpty ? 0 : static_cast<int>(kept.size()) - 1;
+    side.Entries = side.IsEmpty ? std::vector<DirEntry>(1) : std::move(kept);
+    side.TotalBytes = 0;
+    for (const DirEntry& entry : side.Entries)
+        side.TotalBytes += entry.Size;
+    side.VerticalScroll.Max = std::max(0, side.LastIndex - side.VisibleRows + 1);
+    side.TopIndex = 0;
+    side.CursorRow = 0;
+    side.PathText = side.CurrentPath;
+    side.StatusStale = true;
+    app.ui.Changed(ViewPart::PathField, app.ActiveSide);
+    Show(app, 0);
+}
+
+void FilterCommand(App& app, int buttonIndex) {
+    std::optional<std::string> text = CommandArgumentFor(app, buttonIndex, 18, app.nav.LastFilterText);
+    if (text && !text->empty())
+        ApplyFilter(app, *text);
+}
+
+void GotoDir(App& app, int buttonIndex) {
+    std::string path = ResolveNamedPath(app, ArgumentOrFirstLine(app, buttonIndex));
+    if (DirectoryExists(app, path)) {
+        app.Active().CurrentPath = path;
+        ReadDirectory(app, path);
+    }
+}
+
+void DisplayDirInOtherWindow(App& app) {
+    Side& side = app.Active();
+    int first = FirstSelectedIndex(side);
+    if (first < 0)
+        return;
+    DirEntry& entry = side.Entries[static_cast<size_t>(first)];
+    std::string path = platform::JoinPath(side.CurrentPath, EntryName(app, entry));
+    if (!entry.IsDir || !DirectoryExists(app, path))
+        return;
+    {
+        SideSwitch other(app, 1 - app.ActiveSide);
+        StoreListing(app);
+        app.Active().CurrentPath = path;
+        ReadDirectory(app, path);
+    }
+    entry.Selected = false;
+    side.StatusStale = true;
+    RedisplayActive(app);
+}
+
+void Batchselect(App& app, int buttonIndex) {
+    std::string file = ResolveNamedPath(app, ArgumentOrFirstLine(app, buttonIndex));
+    if (file.size() < 2 || file[1] != ':')
+        file = platform::JoinPath(platform::ProgramFolder(), file);
+    Side& side = app.Active();
+    platform::LineReader reader(file);
+    std::string line;
+    while (reader.Next(line)) {
+        std::string upper = UpperCase(line);
+        for (int i = 0; !side.IsEmpty && i <= side.LastIndex; ++i) {
+            DirEntry& entry = side.Entries[static_cast<size_t>(i)];
+            if (entry.UpperName == upper) {
+                entry.Selected = true;
+                break;
+            }
+        }
+    }
+    side.StatusStale = true;
+    RedisplayActive(app);
+}
+
+} // namespace tarvex

@@ -1,0 +1,145 @@
+#include "lister/Selection.h"
+
+#include <sstream>
+
+#include "core/TextUtil.h"
+#include "lister/Display.h"
+#include "lister/Wildcard.h"
+
+namespace tarvex {
+
+namespace {
+
+template <typename Change>
+void ForEachEntry(App& app, Change change) {
+    Side& side = app.Active();
+    if (side.IsEmpty)
+        return;
+    for (int i = 0; i <= side.LastIndex; ++i)
+        change(side.Entries[static_cast<size_t>(i)]);
+}
+
+void ApplyWord(App& app, const std::string& word) {
+    if ((word[0] == '>' || word[0] == '<')) {
+        if (word.size() == 1)
+            return;
+        double limit = LeadingNumber(word.substr(1));
+        bool larger = word[0] == '>';
+        ForEachEntry(app, [&](DirEntry& e) {
+            if (!e.IsDir && (larger ? e.Size > limit : e.Size < limit))
+                e.Selected = true;
+        });
+        return;
+    }
+    std::string pattern = UpperCase(word);
+    ForEachEntry(app, [&](DirEntry& e) {
+        if (LikeMatch(UpperCase(EntryName(app, e)), pattern))
+            e.Selected = true;
+    });
+}
+
+void Finish(App& app) {
+    app.Active().StatusStale = true;
+    RedisplayActive(app);
+}
+
+} // namespace
+
+void SelectAllEntries(App& app) {
+    ForEachEntry(app, [](DirEntry& e) { e.Selected = true; });
+    Finish(app);
+}
+
+void SelectNoEntries(App& app) {
+    ForEachEntry(app, [](DirEntry& e) { e.Selected = false; });
+    Finish(app);
+}
+
+void ToggleEntries(App& app) {
+    ForEachEntry(app, [](DirEntry& e) { e.Selected = !e.Selected; });
+    Finish(app);
+}
+
+void SelectByPattern(App& app, std::string_view text) {
+    std::istringstream words{std::string(text)};
+    std::string word;
+    while (words >> word)
+        ApplyWord(app, word);
+    Finish(app);
+}
+
+void SelectMissing(App& app) {
+    Side& side = app.Active();
+    const Side& other = app.Other();
+    bool byName = side.SortMethod == SortByName && other.SortMethod == SortByName;
+    int otherCount = other.IsEmpty ? 0 : other.LastIndex + 1;
+    int from = 0;
+    ForEachEntry(app, [&](DirEntry& e) {
+        int start = byName ? from : 0;
+        for (int k = start; k < otherCount; ++k) {
+            if (other.Entries[static_cast<size_t>(k)].UpperName == e.UpperName) {
+                from = k;
+                return;
+            }
+        }
+        e.Selected = true;
+    });
+    Finish(app);
+}
+
+std::string PatternSelectWindow::Caption() const { return app_.Text(65); }
+
+std::string PatternSelectWindow::ButtonCaption(SelectAction action) const {
+    return app_.Text(286 + static_cast<int>(action));
+}
+
+void PatternSelectWindow::Press(SelectAction action) {
+    closed_ = true;
+    switch (action) {
+    case SelectAction::All:
+        SelectAllEntries(app_);
+        break;
+    case SelectAction::None:
+        SelectNoEntries(app_);
+        break;
+    case SelectAction::Toggle:
+        ToggleEntries(app_);
+        break;
+    case SelectAction::Select: {
+        std::optional<std::string> text;
+        if (app_.commands.CommandArgumentGiven && !app_.commands.CommandArgument.empty())
+            text = app_.commands.CommandArgument;
+        else
+            text = AskPattern();
+        if (text) {
+            app_.nav.SelectPattern = *text;
+            SelectByPattern(app_, *text);
+        }
+        break;
+    }
+    case SelectAction::SelectMissing:
+        SelectMissing(app_);
+        break;
+    case SelectAction::Cancel:
+        break;
+    }
+}
+
+std::optional<std::string> PatternSelectWindow::AskPattern() {
+    app_.requester.RequesterText = app_.nav.SelectPattern;
+    if (ShowRequester(app_, 25) != ChoiceOk)
+        return std::nullopt;
+    return app_.requester.RequesterText;
+}
+
+void OpenPatternSelect(App& app, int preset) {
+    PatternSelectWindow window(app);
+    if (preset >= 1 && preset <= 5) {
+        app.nav.SelectPreset = 0;
+        window.Press(static_cast<SelectAction>(preset - 1));
+        return;
+    }
+    app.ui.ShowPatternSelect(window);
+}
+
+} // namespace tarvex

@@ -1,0 +1,106 @@
+#pragma once
+// The multi-purpose requester: one dialog for every question and text input of the
+// file operations and of several commands. The caller picks a mode, fills
+// RequesterText, shows it, and reads RequesterChoice (and the texts) afterwards.
+#include <array>
+#include <string>
+#include <vector>
+
+namespace tarvex {
+
+class App;
+
+// RequesterChoice: index of the pressed button + 1; 0 when closed otherwise.
+enum RequesterChoiceCode : int {
+    ChoiceClosed = 0,
+    ChoiceOk = 1,
+    ChoiceAll = 2,
+    ChoiceNone = 3,
+    ChoiceCancel = 4,
+    ChoiceYes = 5,
+    ChoiceNo = 6,
+};
+
+enum class NameSource { ActiveLister, OtherLister }; // F1, F2
+enum class NameScope { Selected, All };              // without / with Shift
+
+constexpr int kRequesterButtonCount = 6; // CommandMulti 0..5: OK, All, None, Cancel, Yes, No
+constexpr int kRequesterModeCount = 27;
+
+// The requester's part of the application state.
+struct RequesterState {
+    int RequesterMode = 0;
+    std::string RequesterText;
+    std::string RequesterText2;
+    int RequesterChoice = 0;
+    int RequesterPause = 0;
+    int RequesterWait = 0;
+    // Run-time error shown by the error modes (2, 4, 19, 24): number and description.
+    int ErrorNumber = 0;
+    std::string ErrorDescription;
+};
+
+// One opening of the requester, as the front end shows it. The front end reads the
+// captions, fields and visible buttons, lets the person edit the two texts, and calls
+// Press / EnterInMainText / EnterInSecondText / InsertName until Closed() is true.
+class MultiRequester {
+public:
+    MultiRequester(App& app, int mode);
+
+    int Mode() const { return mode_; }
+    const std::string& Caption() const { return caption_; }
+    const std::string& Message() const { return message_; } // lines joined by "\r"
+    bool ShowsMainText() const { return showsText_; }
+    bool ShowsSecondText() const { return showsText2_; }
+    bool ShowsCheckBoxes() const { return showsChecks_; }
+    bool TextRequired() const { return textRequired_; }
+    // Captions of the six buttons (index order) and which of them are shown.
+    const std::array<std::string, kRequesterButtonCount>& ButtonCaptions() const { return captions_; }
+    bool ButtonShown(int index) const { return shown_[static_cast<size_t>(index)]; }
+    // Left edges of the shown buttons when `width` is spread evenly over them, in index order.
+    std::vector<int> ButtonPositions(int width, int buttonWidth) const;
+    std::string WaitCaption() const;
+    std::string PauseCaption() const;
+
+    // Field contents; the front end writes the person's edits back here.
+    std::string MainText;
+    std::string SecondText;
+    bool Wait = false;
+    bool Pause = false;
+
+    // A button was pressed (index 0..5). Ends the dialog.
+    void Press(int index);
+    // Enter in the main field acts as OK; Enter in the second field moves the focus to
+    // the main field (returns true when the front end should move the focus).
+    void EnterInMainText();
+    bool EnterInSecondText() const { return true; }
+    // F1 (active lister) / F2 (other lister) in the main field, with or without Shift:
+    // puts the next name between the text before and after the caret. `caret` is the
+    // caret position in characters; the new caret position is returned.
+    int InsertName(NameSource source, NameScope scope, int caret);
+    // The window was closed without a button.
+    void Close();
+
+    bool Closed() const { return closed_; }
+    int Choice() const { return choice_; }
+
+private:
+    App& app_;
+    int mode_;
+    std::string caption_;
+    std::string message_;
+    bool showsText_ = false;
+    bool showsText2_ = false;
+    bool showsChecks_ = false;
+    bool textRequired_ = false;
+    std::array<std::string, kRequesterButtonCount> captions_;
+    std::array<bool, kRequesterButtonCount> shown_{};
+    bool closed_ = false;
+    int choice_ = ChoiceClosed;
+};
+
+// Shows the requester in `mode` with the current RequesterText and writes the answer
+// back into the requester state. Returns RequesterChoice.
+int ShowRequester(App& app, int mode);
+
+} // namespace tarvex

@@ -1,0 +1,163 @@
+// Directory search: the hot path of reading a directory, so one readdir pass, one statx
+// relative to the directory and one extended-attribute read per entry.
+#include "platform/DirectorySearch.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/Attributes.h"
+#include "platform/DosAttributes.h"
+#include "platform/HostAccess.h"
+#include "platform/Paths.h"
+
+namespace platform {
+namespace {
+
+constexpr unsigned statxMask =
+    STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_ATIME | STATX_MTIME | STATX_BTIME;
+
+struct PatternParts {
+    std::string folder; // drive form
+    std::string pattern;
+};
+
+PatternParts SplitPattern(std::string_view drivePattern) {
+    size_t cut = drivePattern.find_last_of("\\/");
+    if (cut != std::string_view::npos)
+        return {std::string(drivePattern.substr(0, cut + 1)),
+                std::string(drivePattern.substr(cut + 1))};
+    if (drivePattern.size() >= 2 && drivePattern[1] == ':')
+        return {std::string(drivePattern.substr(0, 2)), std::string(drivePattern.substr(2))};
+    return {".", std::string(drivePattern)};
+}
+
+bool HasWildcards(std::string_view pattern) {
+    return pattern.find_first_of("*?") != std::string_view::npos;
+}
+
+FileTime FromStatx(const struct statx_timestamp& stamp) {
+    return FileTimeFromUnix(stamp.tv_sec, stamp.tv_nsec);
+}
+
+// Reads one directory entry's details; false when it vanished. `pathBuffer` holds the
+// directory's host path and a '/' in its first `folderLength` bytes.
+bool FillEntry(int dirFd, std::string& pathBuffer, size_t folderLength, FindData& data) {
+    struct statx info {};
+    if (::statx(dirFd, data.name.c_str(), AT_NO_AUTOMOUNT, statxMask, &info) != 0 &&
+        ::statx(dirFd, data.name.c_str(), AT_NO_AUTOMOUNT | AT_SYMLINK_NOFOLLOW, statxMask,
+                &info) != 0)
+        return false;
+    pathBuffer.resize(folderLength);
+    pathBuffer += data.name;
+    const bool isDirectory = S_ISDIR(info.stx_mode);
+    data.attributes =
+        detail::AttributesOf(info.stx_mode, data.name, detail::StoredDosBits(pathBuffer.c_str()));
+    data.size = isDirectory ? 0 : info.stx_size;
+    data.lastWriteTime = FromStatx(info.stx_mtime);
+    data.lastAccessTime = FromStatx(info.stx_atime);
+    data.creationTime =
+        (info.stx_mask & STATX_BTIME) ? FromStatx(info.stx_btime) : data.lastWriteTime;
+    return true;
+}
+
+std::string FolderPrefix(std::string_view hostDir) {
+    return detail::JoinHost(hostDir, "");
+}
+
+std::vector<std::string> ReadNames(DIR* dir) {
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(dir)) {
+        std::string_view name = entry->d_name;
+        if (name != "." && name != "..")
+            names.emplace_back(name);
+    }
+    return names;
+}
+
+std::vector<FindData> FindWithWildcards(const std::string& hostDir, std::string_view pattern) {
+    std::vector<FindData> results;
+    DIR* dir = ::opendir(hostDir.c_str());
+    if (!dir)
+        return results;
+    std::vector<std::string> names = ReadNames(dir);
+    // Aliases count collisions over the whole directory, whatever the pattern.
+    std::vector<std::string> aliases = AlternateNames(names);
+    const bool everything = pattern == "*" || pattern == "*.*";
+    std::string pathBuffer = FolderPrefix(hostDir);
+    const size_t folderLength = pathBuffer.size();
+    results.reserve(everything ? names.size() : 16);
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (!everything && !WildcardMatch(pattern, names[i]))
+            continue;
+        FindData data;
+        data.name = std::move(names[i]);
+        data.shortName = std::move(aliases[i]);
+        if (FillEntry(::dirfd(dir), pathBuffer, folderLength, data))
+            results.push_back(std::move(data));
+    }
+    ::closedir(dir);
+    return results;
+}
+
+// A plain name finds the one entry it resolves to (exact, case-free or by its alias).
+std::vector<FindData> FindPlain(const PatternParts& parts) {
+    std::optional<std::string> host = ToHostPath(JoinPath(parts.folder, parts.pattern));
+    if (!host || *host == "/")
+        return {};
+    std::string parent(detail::HostParent(*host));
+    int dirFd = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0)
+        return {};
+    FindData data;
+    data.name = std::string(detail::HostBaseName(*host));
+    std::string pathBuffer = FolderPrefix(parent);
+    const bool found = FillEntry(dirFd, pathBuffer, pathBuffer.size(), data);
+    ::close(dirFd);
+    if (!found)
+        return {};
+    data.shortName = detail::AliasInDirectory(parent, data.name);
+    return {std::move(data)};
+}
+
+} // namespace
+
+std::vector<FindData> FindFiles(std::string_view drivePattern) {
+    PatternParts parts = SplitPattern(drivePattern);
+    if (parts.pattern.empty() || parts.pattern == "." || parts.pattern == "..")
+        return {};
+    if (!HasWildcards(parts.pattern))
+        return FindPlain(parts);
+    std::optional<std::string> hostDir = ToHostPath(parts.folder);
+    return hostDir ? FindWithWildcards(*hostDir, parts.pattern) : std::vector<FindData>();
+}
+
+bool AnyMatch(std::string_view drivePattern) {
+    PatternParts parts = SplitPattern(drivePattern);
+    if (parts.pattern.empty() || parts.pattern == "." || parts.pattern == "..")
+        return false;
+    if (!HasWildcards(parts.pattern)) {
+        std::optional<std::string> host = ToHostPath(JoinPath(parts.folder, parts.pattern));
+        struct stat info {};
+        return host && *host != "/" && ::lstat(host->c_str(), &info) == 0;
+    }
+    std::optional<std::string> hostDir = ToHostPath(parts.folder);
+    DIR* dir = hostDir ? ::opendir(hostDir->c_str()) : nullptr;
+    if (!dir)
+        return false;
+    bool found = false;
+    while (const dirent* entry = ::readdir(dir)) {
+        std::string_view name = entry->d_name;
+        struct stat info {};
+        if (name != "." && name != ".." && WildcardMatch(parts.pattern, name) &&
+            ::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0) {
+            found = true;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return found;
+}
+
+} // namespace platform

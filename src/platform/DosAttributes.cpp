@@ -1,0 +1,75 @@
+#include "platform/DosAttributes.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+
+#include "platform/Attributes.h"
+#include "platform/HostAccess.h"
+
+namespace platform::detail {
+namespace {
+
+constexpr const char* xattrName = "user.DOSATTRIB";
+constexpr uint32_t storedBits = Attr::Hidden | Attr::System | Attr::Archive;
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    c = FoldAscii(c);
+    return (c >= 'A' && c <= 'F') ? c - 'A' + 10 : -1;
+}
+
+// "0x22", possibly followed by a NUL and Samba's binary part.
+uint32_t ParseDosBits(std::string_view text) {
+    if (text.size() < 3 || text[0] != '0' || FoldAscii(text[1]) != 'X')
+        return 0;
+    uint32_t value = 0;
+    for (size_t i = 2; i < text.size() && i < 10 && HexValue(text[i]) >= 0; ++i)
+        value = value * 16 + uint32_t(HexValue(text[i]));
+    return value & storedBits;
+}
+
+} // namespace
+
+uint32_t StoredDosBits(const char* hostPath) {
+    char buffer[256]; // room for Samba's binary form too
+    ssize_t length = ::getxattr(hostPath, xattrName, buffer, sizeof buffer);
+    if (length < 0 && errno == ERANGE) {
+        std::string large(size_t(std::max<ssize_t>(::getxattr(hostPath, xattrName, nullptr, 0), 0)),
+                          '\0');
+        length = ::getxattr(hostPath, xattrName, large.data(), large.size());
+        return length > 0 ? ParseDosBits(std::string_view(large.data(), size_t(length))) : 0;
+    }
+    return length > 0 ? ParseDosBits(std::string_view(buffer, size_t(length))) : 0;
+}
+
+std::error_code StoreDosBits(const char* hostPath, uint32_t bits) {
+    bits &= storedBits;
+    if (bits == 0) {
+        if (::removexattr(hostPath, xattrName) != 0 && errno != ENODATA)
+            return LastError();
+        return {};
+    }
+    char text[16];
+    int length = std::snprintf(text, sizeof text, "0x%x", unsigned(bits));
+    // The terminating NUL is part of the value, as Samba writes it.
+    if (::setxattr(hostPath, xattrName, text, size_t(length) + 1, 0) != 0)
+        return LastError();
+    return {};
+}
+
+uint32_t AttributesOf(mode_t mode, std::string_view name, uint32_t stored) {
+    uint32_t attributes = stored & storedBits;
+    if ((mode & S_IWUSR) == 0)
+        attributes |= Attr::ReadOnly;
+    if (S_ISDIR(mode))
+        attributes |= Attr::Directory;
+    if (!name.empty() && name.front() == '.')
+        attributes |= Attr::Hidden;
+    return attributes == 0 ? Attr::Normal : attributes;
+}
+
+} // namespace platform::detail

@@ -1,0 +1,141 @@
+// The File class: an open host file with the system's open modes.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/Files.h"
+#include "platform/HostAccess.h"
+#include "platform/Paths.h"
+
+namespace platform {
+namespace {
+
+struct ModeFlags {
+    OpenMode mode;
+    int flags;
+};
+
+constexpr ModeFlags modeFlags[] = {
+    {OpenMode::Read, O_RDONLY},
+    {OpenMode::Write, O_WRONLY | O_CREAT | O_TRUNC},
+    {OpenMode::ReadWrite, O_RDWR},
+    {OpenMode::Append, O_WRONLY | O_CREAT | O_APPEND},
+};
+
+int FlagsOf(OpenMode mode) {
+    for (const ModeFlags& entry : modeFlags) {
+        if (entry.mode == mode)
+            return entry.flags;
+    }
+    return O_RDONLY;
+}
+
+// The host path to open; writing modes are refused on cdrom drives and read-only files.
+std::error_code HostToOpen(std::string_view drivePath, OpenMode mode, std::string& host) {
+    if (mode == OpenMode::Read) {
+        std::optional<std::string> resolved = ToHostPath(drivePath);
+        if (!resolved)
+            return detail::ErrorOf(std::errc::no_such_file_or_directory);
+        host = std::move(*resolved);
+        return {};
+    }
+    if (std::error_code error = detail::HostForWrite(drivePath, host))
+        return error;
+    struct stat info {};
+    if (::stat(host.c_str(), &info) == 0 && !S_ISDIR(info.st_mode) && (info.st_mode & S_IWUSR) == 0)
+        return detail::ErrorOf(std::errc::permission_denied);
+    return {};
+}
+
+} // namespace
+
+File::~File() {
+    Close();
+}
+
+File::File(File&& other) noexcept : fd_(other.fd_) {
+    other.fd_ = -1;
+}
+
+File& File::operator=(File&& other) noexcept {
+    if (this != &other) {
+        Close();
+        fd_ = other.fd_;
+        other.fd_ = -1;
+    }
+    return *this;
+}
+
+File File::Open(std::string_view drivePath, OpenMode mode, std::error_code& error) {
+    std::string host;
+    error = HostToOpen(drivePath, mode, host);
+    if (error)
+        return File();
+    int fd = ::open(host.c_str(), FlagsOf(mode) | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        error = detail::LastError();
+        return File();
+    }
+    File file(fd);
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        error = detail::ErrorOf(std::errc::is_a_directory);
+        return File();
+    }
+    return file;
+}
+
+int64_t File::Read(void* buffer, int64_t count, std::error_code& error) {
+    for (;;) {
+        ssize_t got = ::read(fd_, buffer, size_t(count));
+        if (got >= 0)
+            return got;
+        if (errno != EINTR) {
+            error = detail::LastError();
+            return -1;
+        }
+    }
+}
+
+bool File::Write(const void* buffer, int64_t count, std::error_code& error) {
+    auto data = static_cast<const char*>(buffer);
+    while (count > 0) {
+        ssize_t written = ::write(fd_, data, size_t(count));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0) {
+            error = detail::LastError();
+            return false;
+        }
+        data += written;
+        count -= written;
+    }
+    return true;
+}
+
+bool File::Seek(int64_t position, std::error_code& error) {
+    if (::lseek(fd_, off_t(position), SEEK_SET) < 0) {
+        error = detail::LastError();
+        return false;
+    }
+    return true;
+}
+
+int64_t File::Position() const {
+    return fd_ < 0 ? -1 : int64_t(::lseek(fd_, 0, SEEK_CUR));
+}
+
+std::optional<uint64_t> File::Size() const {
+    struct stat info {};
+    if (fd_ < 0 || ::fstat(fd_, &info) != 0)
+        return std::nullopt;
+    return uint64_t(info.st_size);
+}
+
+void File::Close() {
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+}
+
+} // namespace platform

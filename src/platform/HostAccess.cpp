@@ -1,0 +1,172 @@
+#include "platform/HostAccess.h"
+
+#include <dirent.h>
+
+#include "platform/DirectorySearch.h"
+#include "platform/Paths.h"
+
+namespace platform::detail {
+namespace {
+
+bool IsLetter(char c) {
+    return FoldAscii(c) >= 'A' && FoldAscii(c) <= 'Z';
+}
+
+// Adds the components of `text` to `parts`, applying "." and "..".
+void AppendComponents(DrivePathParts& parts, std::string_view text) {
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = start;
+        while (end < text.size() && !IsSeparator(text[end]))
+            ++end;
+        std::string_view component = text.substr(start, end - start);
+        if (component == "..") {
+            if (!parts.components.empty())
+                parts.components.pop_back();
+        } else if (!component.empty() && component != ".") {
+            parts.components.emplace_back(component);
+        }
+        start = end + 1;
+    }
+}
+
+// The current directory as parts (it is always absolute).
+std::optional<DrivePathParts> CurrentParts() {
+    std::string current = CurrentDirectory();
+    if (current.size() < 2 || current[1] != ':')
+        return std::nullopt;
+    DrivePathParts parts;
+    parts.letter = FoldAscii(current[0]);
+    AppendComponents(parts, std::string_view(current).substr(2));
+    return parts;
+}
+
+} // namespace
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (FoldAscii(a[i]) != FoldAscii(b[i]))
+            return false;
+    }
+    return true;
+}
+
+std::optional<DrivePathParts> SplitDrivePath(std::string_view path) {
+    if (path.empty() || (path.size() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1])))
+        return std::nullopt;
+    const bool hasLetter = path.size() >= 2 && path[1] == ':';
+    if (hasLetter && !IsLetter(path[0]))
+        return std::nullopt;
+    std::string_view rest = hasLetter ? path.substr(2) : path;
+    DrivePathParts parts;
+    if (hasLetter) {
+        parts.letter = FoldAscii(path[0]);
+    } else {
+        std::optional<DrivePathParts> current = CurrentParts();
+        if (!current)
+            return std::nullopt;
+        parts.letter = current->letter;
+        if (!IsSeparator(rest[0]))
+            parts.components = std::move(current->components);
+    }
+    AppendComponents(parts, rest);
+    return parts;
+}
+
+std::string JoinDrivePath(const DrivePathParts& parts) {
+    std::string result{parts.letter, ':'};
+    for (const std::string& component : parts.components)
+        result.append("\\").append(component);
+    if (parts.components.empty())
+        result += '\\';
+    return result;
+}
+
+std::string JoinHost(std::string_view folder, std::string_view name) {
+    std::string result(folder);
+    if (result.empty() || result.back() != '/')
+        result += '/';
+    result.append(name);
+    return result;
+}
+
+std::string_view HostParent(std::string_view hostPath) {
+    size_t slash = hostPath.rfind('/');
+    if (slash == std::string_view::npos)
+        return {};
+    return slash == 0 ? hostPath.substr(0, 1) : hostPath.substr(0, slash);
+}
+
+std::string_view HostBaseName(std::string_view hostPath) {
+    size_t slash = hostPath.rfind('/');
+    return slash == std::string_view::npos ? hostPath : hostPath.substr(slash + 1);
+}
+
+std::vector<std::string> ListNames(const std::string& hostDir) {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(hostDir.c_str());
+    if (!dir)
+        return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        std::string_view name = entry->d_name;
+        if (name != "." && name != "..")
+            names.emplace_back(name);
+    }
+    ::closedir(dir);
+    return names;
+}
+
+std::optional<std::string> FindNameInDirectory(const std::string& hostDir,
+                                               std::string_view wanted) {
+    std::vector<std::string> names = ListNames(hostDir);
+    const std::string* best = nullptr;
+    for (const std::string& name : names) {
+        if (EqualIgnoringCase(name, wanted) && (!best || name < *best))
+            best = &name;
+    }
+    if (best)
+        return *best;
+    // Every alias carries a '~', so other names need not build the alias list.
+    if (wanted.find('~') == std::string_view::npos || !IsValid83(wanted))
+        return std::nullopt;
+    std::vector<std::string> aliases = AlternateNames(names);
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (EqualIgnoringCase(aliases[i], wanted))
+            return names[i];
+    }
+    return std::nullopt;
+}
+
+std::string AliasInDirectory(const std::string& hostDir, std::string_view name) {
+    if (IsValid83(name))
+        return {};
+    std::vector<std::string> names = ListNames(hostDir);
+    std::vector<std::string> aliases = AlternateNames(names);
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (names[i] == name)
+            return aliases[i];
+    }
+    return {};
+}
+
+std::error_code HostForWrite(std::string_view drivePath, std::string& host) {
+    const Drive* drive = DriveOf(drivePath);
+    if (!drive)
+        return ErrorOf(std::errc::no_such_file_or_directory);
+    if (drive->type == DriveType::Cdrom)
+        return ErrorOf(std::errc::read_only_file_system);
+    std::optional<std::string> resolved = ToHostPath(drivePath);
+    if (!resolved)
+        return ErrorOf(std::errc::no_such_file_or_directory);
+    // A cdrom's folder stays read-only when reached through the drive that holds it.
+    const std::string ownerPath = ToDrivePath(*resolved);
+    const Drive* owner = ownerPath.empty() ? nullptr : DriveOf(ownerPath);
+    if (owner && owner->type == DriveType::Cdrom)
+        return ErrorOf(std::errc::read_only_file_system);
+    host = std::move(*resolved);
+    return {};
+}
+
+} // namespace platform::detail

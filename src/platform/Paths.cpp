@@ -1,0 +1,125 @@
+#include "platform/Paths.h"
+
+#include <sys/stat.h>
+
+#include "platform/Drives.h"
+#include "platform/HostAccess.h"
+
+namespace platform {
+namespace {
+
+bool EntryExists(const std::string& hostPath) {
+    struct stat info {};
+    return ::lstat(hostPath.c_str(), &info) == 0;
+}
+
+// Lexical clean-up of an absolute host path: no "//", no ".", ".." applied.
+std::string CleanHostPath(std::string_view hostPath) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    while (start < hostPath.size()) {
+        size_t end = hostPath.find('/', start);
+        if (end == std::string_view::npos)
+            end = hostPath.size();
+        std::string_view part = hostPath.substr(start, end - start);
+        if (part == "..") {
+            if (!parts.empty())
+                parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        start = end + 1;
+    }
+    std::string result;
+    for (std::string_view part : parts)
+        result.append("/").append(part);
+    return result.empty() ? "/" : result;
+}
+
+// Length of the root when it holds `path` ("/a" holds "/a" and "/a/b", not "/ab").
+size_t RootMatch(std::string_view root, std::string_view path) {
+    if (root == "/")
+        return 1;
+    if (path.substr(0, root.size()) != root)
+        return 0;
+    if (path.size() != root.size() && path[root.size()] != '/')
+        return 0;
+    return root.size();
+}
+
+} // namespace
+
+std::optional<std::string> ToHostPath(std::string_view drivePath) {
+    std::optional<detail::DrivePathParts> parts = detail::SplitDrivePath(drivePath);
+    if (!parts)
+        return std::nullopt;
+    const Drive* drive = CurrentDriveMap().Find(parts->letter);
+    if (!drive)
+        return std::nullopt;
+    std::string host = drive->hostRoot;
+    for (const std::string& component : parts->components)
+        host = detail::JoinHost(host, component);
+    if (parts->components.empty() || EntryExists(host))
+        return host;
+    // Some name is not written as it is on disk: resolve one component at a time.
+    host = drive->hostRoot;
+    bool existing = true;
+    for (const std::string& component : parts->components) {
+        std::string exact = detail::JoinHost(host, component);
+        if (existing && !EntryExists(exact)) {
+            if (std::optional<std::string> found = detail::FindNameInDirectory(host, component)) {
+                host = detail::JoinHost(host, *found);
+                continue;
+            }
+            existing = false;
+        }
+        host = std::move(exact);
+    }
+    return host;
+}
+
+std::string ToDrivePath(std::string_view hostPath) {
+    if (hostPath.empty() || hostPath.front() != '/')
+        return {};
+    std::string clean = CleanHostPath(hostPath);
+    const Drive* best = nullptr;
+    size_t bestLength = 0;
+    for (const Drive& drive : CurrentDriveMap().All()) {
+        size_t length = RootMatch(drive.hostRoot, clean);
+        if (length > bestLength) {
+            best = &drive;
+            bestLength = length;
+        }
+    }
+    if (!best)
+        return {};
+    std::string result{best->letter, ':'};
+    std::string_view rest = std::string_view(clean).substr(best->hostRoot == "/" ? 0 : bestLength);
+    for (char c : rest)
+        result += c == '/' ? '\\' : c;
+    if (result.size() == 2)
+        result += '\\';
+    return result;
+}
+
+std::string FromTypedPath(std::string_view typed) {
+    if (typed.empty() || typed.front() != '/')
+        return std::string(typed);
+    std::string drivePath = ToDrivePath(typed);
+    return drivePath.empty() ? std::string(typed) : drivePath;
+}
+
+std::string JoinPath(std::string_view folder, std::string_view name) {
+    if (folder.empty())
+        return std::string(name);
+    while (!folder.empty() && detail::IsSeparator(folder.back()))
+        folder.remove_suffix(1);
+    while (!name.empty() && detail::IsSeparator(name.front()))
+        name.remove_prefix(1);
+    std::string result(folder);
+    result += '\\';
+    result.append(name);
+    return result;
+}
+
+} // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+// Starting programs the way the program expects of its host.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+enum class WindowStyle {
+    Normal = 1,    // normal window with the focus (a terminal for console scripts)
+    Minimised = 7, // minimised without the focus (no terminal)
+};
+
+// Splits a command line into words as a shell would: blanks separate, single and double
+// quotes group, a backslash escapes the next character inside double quotes and outside
+// quotes only before a quote, blank or backslash (so "C:\x" keeps its backslash).
+std::vector<std::string> SplitCommandLine(std::string_view commandLine);
+
+// Starts a program without a shell. The first word is the program: a drive-form path is
+// resolved to its host path, a bare name is looked up in PATH. `workingDirectory` is in
+// drive form (empty: the current directory). False when it could not be started.
+bool StartProgram(std::string_view commandLine, std::string_view workingDirectory,
+                  WindowStyle style);
+
+// Opens a file or folder with its associated program (xdg-open). False when no handler
+// could be started.
+bool OpenWithAssociation(std::string_view drivePath, std::string_view workingDirectory);
+
+} // namespace platform
