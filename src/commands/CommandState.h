@@ -1,6 +1,7 @@
 #pragma once
 // The command layer's part of the application state.
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct CommandState {
     std::vector<std::string> SavedSelection;
     int ClickedEntry = 0;
     bool HiddenGameRunning = false;
+    // Drives connected by "*!NetworkConnect": letter -> the address that was mounted.
+    std::map<char, std::string> NetworkDrives;
 };
 
 } // namespace tarvex

@@ -15,6 +15,12 @@ constexpr std::string_view kProcessRunning = "Process running. Try later";
 constexpr std::string_view kDirectoryExists = "Directory with same name exists !";
 constexpr std::string_view kSkipping = "Skipping ...";
 constexpr std::string_view kTreeMark = " (Tree)";
+constexpr std::string_view kNetworkConnectPrompt =
+    "Network location to connect as a drive (a mounted folder, or smb://server/share)";
+constexpr std::string_view kNetworkDisconnectPrompt = "Network drive to disconnect";
+constexpr std::string_view kNetworkUnavailable = "Network location not available: ";
+constexpr std::string_view kNotNetworkDrive = "Not a network drive: ";
+constexpr std::string_view kNetworkDefault = "smb://";
 constexpr std::string_view kConfigFilter = "Config Files (*.cfg)|*.cfg|All Files (*.*)|*.*";
 constexpr std::string_view kLanguageFilter = "Language Files (*.tlf)|*.tlf|All Files (*.*)|*.*";
 

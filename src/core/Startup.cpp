@@ -1,5 +1,7 @@
 #include "core/Startup.h"
 
+#include "commands/ButtonBankLogic.h"
+#include "commands/CommandTable.h"
 #include "config/ConfigFile.h"
 #include "core/Companion.h"
 #include "core/FixedTexts.h"
@@ -88,8 +90,10 @@ StartResult StartUp(App& app, const std::string& commandLine) {
         return StartResult::Ended;
     InitArchiverDLLs(app.settings.ArchiverLibraryStatus);
     SetStartValues(app);
+    BuildCommandTable(app);
     app.settings.ConfigFile = ConfigFileFor(commandLine);
     ReadDrives(app);
+    SetDefaultButtons(app);
     CreateBufferRings(app);
     app.fileTypes = DefaultFileTypes();
     app.settings.EntryColors = DefaultEntryColors();

@@ -121,6 +121,11 @@ void DriveMap::Add(Drive drive) {
         drives_.insert(at, std::move(drive));
 }
 
+bool DriveMap::Remove(char letter) {
+    letter = detail::FoldAscii(letter);
+    return std::erase_if(drives_, [letter](const Drive& d) { return d.letter == letter; }) > 0;
+}
+
 const Drive* DriveMap::Find(char letter) const {
     letter = detail::FoldAscii(letter);
     for (const Drive& drive : drives_) {

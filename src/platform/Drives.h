@@ -36,6 +36,7 @@ public:
     static DriveMap FromHost();
 
     void Add(Drive drive); // replaces a drive with the same letter, keeps letter order
+    bool Remove(char letter);
     const Drive* Find(char letter) const; // case-free; nullptr when not mapped
     Drive* Find(char letter);
     const std::vector<Drive>& All() const { return drives_; } // in letter order

@@ -22,6 +22,15 @@ std::vector<std::string> SplitCommandLine(std::string_view commandLine);
 bool StartProgram(std::string_view commandLine, std::string_view workingDirectory,
                   WindowStyle style);
 
+// Runs a program (words as given, the first looked up in PATH) and waits for it, with
+// its standard output collected into `output`. The exit code, or -1 when it could not be
+// started.
+int RunAndWait(const std::vector<std::string>& words, std::string& output);
+
+// Collects the exit status of started programs that have ended (programs run on their
+// own; this keeps them from lingering as zombies).
+void ReapFinishedPrograms();
+
 // Opens a file or folder with its associated program (xdg-open). False when no handler
 // could be started.
 bool OpenWithAssociation(std::string_view drivePath, std::string_view workingDirectory);

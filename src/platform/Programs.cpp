@@ -1,0 +1,194 @@
+#include "platform/Programs.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "platform/Paths.h"
+
+extern char** environ;
+
+namespace platform {
+
+namespace {
+
+bool IsDrivePath(std::string_view word) {
+    return word.size() >= 2 && word[1] == ':' &&
+           ((word[0] >= 'A' && word[0] <= 'Z') || (word[0] >= 'a' && word[0] <= 'z'));
+}
+
+// The host path of the program word: drive form resolved, a bare name left for PATH.
+std::string ProgramOf(const std::string& word) {
+    if (IsDrivePath(word))
+        return ToHostPath(word).value_or("");
+    return word;
+}
+
+bool IsExecutable(const std::string& hostPath) {
+    struct stat info {};
+    return stat(hostPath.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+           access(hostPath.c_str(), X_OK) == 0;
+}
+
+// The program as spawnp would find it, checked beforehand so that a missing program is a
+// failed start here and not a failing child later.
+bool Findable(const std::string& program) {
+    if (program.find('/') != std::string::npos)
+        return IsExecutable(program);
+    const char* path = std::getenv("PATH");
+    std::string_view dirs = path ? path : "/usr/bin:/bin";
+    while (!dirs.empty()) {
+        size_t colon = dirs.find(':');
+        std::string dir(dirs.substr(0, colon));
+        if (!dir.empty() && IsExecutable(dir + "/" + program))
+            return true;
+        dirs = colon == std::string_view::npos ? std::string_view() : dirs.substr(colon + 1);
+    }
+    return false;
+}
+
+std::vector<pid_t>& StartedPrograms() {
+    static std::vector<pid_t> started;
+    return started;
+}
+
+bool Spawn(std::vector<std::string> words, std::string_view workingDirectory) {
+    if (words.empty())
+        return false;
+    words[0] = ProgramOf(words[0]);
+    if (words[0].empty() || !Findable(words[0]))
+        return false;
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    std::string cwd;
+    if (!workingDirectory.empty())
+        cwd = ToHostPath(workingDirectory).value_or("");
+    if (!cwd.empty())
+        posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    pid_t pid = 0;
+    int error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0)
+        return false;
+    StartedPrograms().push_back(pid);
+    ReapFinishedPrograms();
+    return true;
+}
+
+} // namespace
+
+void ReapFinishedPrograms() {
+    std::vector<pid_t>& started = StartedPrograms();
+    std::erase_if(started, [](pid_t pid) {
+        int status = 0;
+        return waitpid(pid, &status, WNOHANG) != 0;
+    });
+}
+
+std::vector<std::string> SplitCommandLine(std::string_view line) {
+    std::vector<std::string> words;
+    std::string word;
+    bool inWord = false;
+    char quote = 0;
+    for (size_t i = 0; i < line.size(); ++i) {
+        char c = line[i];
+        if (quote == '\'') {
+            if (c == '\'')
+                quote = 0;
+            else
+                word += c;
+            continue;
+        }
+        if (c == '\\' && i + 1 < line.size()) {
+            char next = line[i + 1];
+            bool escapes = quote == '"' ? (next == '"' || next == '\\')
+                                        : (next == '"' || next == '\'' || next == ' ' || next == '\\');
+            if (escapes) {
+                word += next;
+                ++i;
+                inWord = true;
+                continue;
+            }
+        }
+        if (quote == '"') {
+            if (c == '"')
+                quote = 0;
+            else
+                word += c;
+            continue;
+        }
+        if (c == '"' || c == '\'') {
+            quote = c;
+            inWord = true;
+        } else if (c == ' ' || c == '\t') {
+            if (inWord)
+                words.push_back(word);
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord)
+        words.push_back(word);
+    return words;
+}
+
+int RunAndWait(const std::vector<std::string>& words, std::string& output) {
+    output.clear();
+    if (words.empty() || !Findable(words[0]))
+        return -1;
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0)
+        return -1;
+    std::vector<std::string> copy = words;
+    std::vector<char*> argv;
+    for (std::string& word : copy)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    pid_t pid = 0;
+    int error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFds[1]);
+    if (error != 0) {
+        close(pipeFds[0]);
+        return -1;
+    }
+    char buffer[4096];
+    ssize_t count = 0;
+    while ((count = read(pipeFds[0], buffer, sizeof buffer)) > 0)
+        output.append(buffer, static_cast<size_t>(count));
+    close(pipeFds[0]);
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool StartProgram(std::string_view commandLine, std::string_view workingDirectory, WindowStyle) {
+    return Spawn(SplitCommandLine(commandLine), workingDirectory);
+}
+
+bool OpenWithAssociation(std::string_view drivePath, std::string_view workingDirectory) {
+    std::string host = ToHostPath(drivePath).value_or("");
+    if (host.empty())
+        return false;
+    return Spawn({"xdg-open", host}, workingDirectory);
+}
+
+} // namespace platform
