@@ -26,6 +26,7 @@ struct MenuItem {
 class MainMenu {
 public:
     explicit MainMenu(App& app) : app_(app) {}
+    App& AppOf() const { return app_; }
 
     std::string Caption() const;
     std::vector<MenuItem> Items() const;

@@ -18,6 +18,7 @@ struct OptionCheckBox {
 class OptionsDialog {
 public:
     explicit OptionsDialog(App& app);
+    App& AppOf() const { return app_; }
 
     // Tab names (interface texts 480 to 486).
     std::vector<std::string> TabNames() const;

@@ -13,7 +13,7 @@ void ActivateSide(App& app, int side) {
     app.window.StatusLine = active.StatusText;
     other.CursorFrame = false;
     active.CursorFrame = app.options.On(Opt::KEYLINETOCLICK) && !active.IsEmpty;
-    app.window.SideCopyCaption = side == 0 ? ">" : "<";
+    app.window.SideCopyCaption.assign(1, side == 0 ? '>' : '<');
     app.ui.Changed(ViewPart::PathField, 0);
     app.ui.Changed(ViewPart::PathField, 1);
     app.ui.Changed(ViewPart::StatusLine, -1);

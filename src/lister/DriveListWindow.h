@@ -11,6 +11,7 @@ namespace tarvex {
 class DriveListWindow {
 public:
     DriveListWindow(App& app, int side);
+    App& AppOf() const { return app_; }
 
     int SideIndex() const { return side_; }
     std::string Caption() const;

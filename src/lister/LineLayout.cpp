@@ -117,7 +117,7 @@ std::string FormatDate(double date) {
     long long day = doy - (153 * mp + 2) / 5 + 1;
     long long month = mp < 10 ? mp + 3 : mp - 9;
     long long year = yoe + era * 400 + (month <= 2 ? 1 : 0);
-    char text[48];
+    char text[128];
     std::snprintf(text, sizeof text, "%04lld-%02lld-%02lld %02lld:%02lld:%02lld", year, month, day,
                   seconds / 3600, (seconds / 60) % 60, seconds % 60);
     return text;

@@ -23,6 +23,7 @@ void SelectMissing(App& app);
 class PatternSelectWindow {
 public:
     explicit PatternSelectWindow(App& app) : app_(app) {}
+    App& AppOf() const { return app_; }
 
     std::string Caption() const;
     // Captions of the six buttons, in SelectAction order.

@@ -3,6 +3,9 @@
 #include <array>
 
 #include "core/MainMenu.h"
+#include "core/TextUtil.h"
+#include "lister/DriveListWindow.h"
+#include "lister/Selection.h"
 #include "lister/SortOrderDialog.h"
 
 namespace tarvex {
@@ -102,6 +105,44 @@ std::optional<std::string> ScriptedUi::FileRequester(const FileRequest& request)
     if (!queued || queued->choice == Choice::Cancel || queued->choice == Choice::No)
         return std::nullopt;
     return queued->hasText ? queued->text : request.ProposedFile;
+}
+
+void ScriptedUi::ShowDriveList(DriveListWindow& window) {
+    auto queued = TakeAnswer();
+    if (!queued || queued->choice != Choice::Ok) {
+        window.Cancel();
+        return;
+    }
+    std::vector<std::string> lines = window.Lines();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (StartsWithNoCase(lines[i], queued->text) &&
+            (lines[i].size() == queued->text.size() || lines[i][queued->text.size()] == ' ')) {
+            window.Choose(static_cast<int>(i));
+            return;
+        }
+    }
+    bool number = !queued->text.empty() &&
+                  queued->text.find_first_not_of("0123456789") == std::string::npos;
+    if (number)
+        window.Choose(std::stoi(queued->text));
+    else
+        window.Cancel();
+}
+
+void ScriptedUi::ShowPatternSelect(PatternSelectWindow& window) {
+    auto queued = TakeAnswer();
+    SelectAction action = SelectAction::Cancel;
+    if (queued && queued->choice == Choice::All)
+        action = SelectAction::All;
+    else if (queued && queued->choice == Choice::None)
+        action = SelectAction::None;
+    else if (queued && queued->choice == Choice::Ok && queued->text == "toggle")
+        action = SelectAction::Toggle;
+    else if (queued && queued->choice == Choice::Ok && queued->text == "select")
+        action = SelectAction::Select;
+    else if (queued && queued->choice == Choice::Ok && queued->text == "missing")
+        action = SelectAction::SelectMissing;
+    window.Press(action);
 }
 
 void ScriptedUi::ShowMainMenu(MainMenu& menu) { menu.Close(); }

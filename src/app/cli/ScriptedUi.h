@@ -56,6 +56,13 @@ public:
     // of requesters shown.
     void ShowRequester(MultiRequester& requester) override;
     void ShowSortOrder(SortOrderDialog& dialog) override;
+    // A queued OK chooses the line its text names (a line number, or a path of the
+    // list); anything else closes the list.
+    void ShowDriveList(DriveListWindow& window) override;
+    // "all", "none" and "cancel" press those buttons; OK presses the button its text
+    // names ("toggle", "select" or "missing"). Without an answer: Cancel.
+    void ShowPatternSelect(PatternSelectWindow& window) override;
+    void ResizeWindow(WindowResize) override {}
     // Without a window the menu closes at once and the options keep their values; the
     // headless instructions reach the menu's entries directly.
     void ShowMainMenu(MainMenu& menu) override;
