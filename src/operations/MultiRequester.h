@@ -48,6 +48,7 @@ struct RequesterState {
 class MultiRequester {
 public:
     MultiRequester(App& app, int mode);
+    App& AppOf() const { return app_; }
 
     int Mode() const { return mode_; }
     const std::string& Caption() const { return caption_; }

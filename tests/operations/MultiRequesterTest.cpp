@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "RequesterTestApp.h"
+#include "support/TestApp.h"
 
 namespace tarvex {
 namespace {
 
-using test::RequesterTestApp;
+using test::TestApp;
 
 // The shown buttons as "OK,All,None,Cancel,Yes,No" in index order.
 std::string ShownButtons(const MultiRequester& requester) {
@@ -73,7 +73,7 @@ TEST(MultiRequester, EveryModeShowsItsCaptionButtonsAndFields) {
         {27, "Request", "OK,All,No", "-", false},
     };
     static_assert(std::size(cases) == kRequesterModeCount);
-    RequesterTestApp t;
+    TestApp t;
     for (const Case& c : cases) {
         SCOPED_TRACE("mode " + std::to_string(c.mode));
         MultiRequester requester(t.app, c.mode);
@@ -86,7 +86,7 @@ TEST(MultiRequester, EveryModeShowsItsCaptionButtonsAndFields) {
 }
 
 TEST(MultiRequester, UnknownModeShowsNothingAndReturnsZero) {
-    RequesterTestApp t;
+    TestApp t;
     for (int mode : {0, 28, -1}) {
         SCOPED_TRACE(mode);
         MultiRequester requester(t.app, mode);
@@ -100,7 +100,7 @@ TEST(MultiRequester, UnknownModeShowsNothingAndReturnsZero) {
 }
 
 TEST(MultiRequester, ButtonAndCheckBoxCaptionsComeFromTheTextsAtEveryOpening) {
-    RequesterTestApp t;
+    TestApp t;
     MultiRequester first(t.app, 3);
     const std::array<std::string, kRequesterButtonCount> defaults = {"&OK",     "&All", "N&one",
                                                                      "&Cancel", "&Yes", "&No"};
@@ -143,7 +143,7 @@ TEST(MultiRequester, MessagesAreComposedFromTheirParts) {
         {27, "Delete them ?\r(Selected:  2 entries)", "Delete them ?\r(Selected:  2 entries)"},
         {1, "ignored", "Please enter name of directory to be created"},
     };
-    RequesterTestApp t;
+    TestApp t;
     t.app.requester.ErrorNumber = 53;
     t.app.requester.ErrorDescription = "File not found";
     for (const Case& c : cases) {
@@ -157,7 +157,7 @@ TEST(MultiRequester, MessagesAreComposedFromTheirParts) {
 }
 
 TEST(MultiRequester, NegativeNumbersKeepTheirSign) {
-    RequesterTestApp t;
+    TestApp t;
     t.app.requester.ErrorNumber = -5;
     t.app.requester.ErrorDescription = "odd";
     EXPECT_EQ(MultiRequester(t.app, 4).Message(), "Error -5: odd\rRetry ?");
@@ -181,7 +181,7 @@ TEST(MultiRequester, BatchRequestSplitsPromptAndDefault) {
         {"only a default", "*!x", "", "x"},
         {"second marker stays in the default", "a*!b*!c", "a", "b*!c"},
     };
-    RequesterTestApp t;
+    TestApp t;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         t.app.requester.RequesterText = c.given;
@@ -192,7 +192,7 @@ TEST(MultiRequester, BatchRequestSplitsPromptAndDefault) {
 }
 
 TEST(MultiRequester, TextModesStartWithTheGivenTexts) {
-    RequesterTestApp t;
+    TestApp t;
     t.app.requester.RequesterText = "old.txt";
     t.app.requester.RequesterText2 = "*.txt";
     MultiRequester requester(t.app, 5);

@@ -5,13 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "RequesterTestApp.h"
+#include "ListedNames.h"
 #include "operations/MultiRequester.h"
+#include "support/TestApp.h"
 
 namespace tarvex {
 namespace {
 
-using test::RequesterTestApp;
+using test::ListNames;
+using test::TestApp;
 
 struct Press {
     NameSource source;
@@ -26,8 +28,8 @@ class NameInsertion : public ::testing::Test {
 protected:
     void SetUp() override {
         t.app.ActiveSide = 1;
-        t.List(1, {{"a.txt", true}, {"b.txt", false}, {"c.txt", true}});
-        t.List(0, {{"left.doc", false}, {"other.doc", true}});
+        ListNames(t.app, 1, {{"a.txt", true}, {"b.txt", false}, {"c.txt", true}});
+        ListNames(t.app, 0, {{"left.doc", false}, {"other.doc", true}});
     }
 
     // Presses the keys in a mode 10 requester whose text is `text` with the caret at
@@ -45,7 +47,7 @@ protected:
         return texts;
     }
 
-    RequesterTestApp t;
+    TestApp t;
     std::vector<int> carets;
 };
 
@@ -93,11 +95,11 @@ TEST_F(NameInsertion, CaretOutsideTheTextIsKeptInside) {
 }
 
 TEST_F(NameInsertion, NothingOfferedChangesNothing) {
-    t.List(0, {{"left.doc", false}});
+    ListNames(t.app, 0, {{"left.doc", false}});
     EXPECT_EQ(Run("keep", 2, {kF2}), (std::vector<std::string>{"keep"}));
     EXPECT_EQ(carets, (std::vector<int>{2}));
 
-    t.List(0, {});
+    ListNames(t.app, 0, {});
     carets.clear();
     EXPECT_EQ(Run("keep", 2, {Press{NameSource::OtherLister, NameScope::All}}),
               (std::vector<std::string>{"keep"}));

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "RequesterTestApp.h"
 #include "operations/MultiRequester.h"
+#include "support/TestApp.h"
 
 namespace tarvex {
 namespace {
 
-using test::RequesterTestApp;
+using test::TestApp;
 
 struct QueuedCase {
     const char* name;
@@ -39,10 +39,10 @@ TEST(RequesterAnswer, ButtonsWriteChoiceAndTexts) {
     };
     for (const QueuedCase& c : cases) {
         SCOPED_TRACE(c.name);
-        RequesterTestApp t;
+        TestApp t;
         t.app.requester.RequesterText = "given";
         if (c.typed)
-            t.Answer(c.answer, c.typed);
+            t.Answer(c.answer, c.typed, true);
         else
             t.Answer(c.answer);
         EXPECT_EQ(ShowRequester(t.app, c.mode), c.choice);
@@ -61,13 +61,13 @@ TEST(RequesterAnswer, WithoutAnAnswerCancelThenNoThenOk) {
                           {23, ChoiceNo},    {27, ChoiceNo},    {7, ChoiceCancel}};
     for (const Case& c : cases) {
         SCOPED_TRACE("mode " + std::to_string(c.mode));
-        RequesterTestApp t;
+        TestApp t;
         EXPECT_EQ(ShowRequester(t.app, c.mode), c.choice);
     }
 }
 
 TEST(RequesterAnswer, CancelReadsNeitherText) {
-    RequesterTestApp t;
+    TestApp t;
     t.app.requester.RequesterText = "1440000";
     t.app.requester.RequesterText2 = "part";
     t.ui.QueueAnswer({Choice::Cancel, "", false});
@@ -156,7 +156,7 @@ TEST(RequesterAnswer, AWindowClosedWithoutAButtonAnswersZero) {
 }
 
 TEST(RequesterAnswer, EnterInTheMainTextIsOk) {
-    RequesterTestApp t;
+    TestApp t;
     MultiRequester requester(t.app, 12);
     requester.MainText = "Renamed.txt";
     requester.EnterInMainText();
@@ -176,7 +176,7 @@ TEST(RequesterAnswer, EnterInTheMainTextIsOk) {
 }
 
 TEST(RequesterAnswer, HiddenButtonsAndSecondPressesAreIgnored) {
-    RequesterTestApp t;
+    TestApp t;
     MultiRequester requester(t.app, 4);
     requester.Press(ChoiceOk - 1);
     requester.Press(kRequesterButtonCount);
@@ -188,9 +188,9 @@ TEST(RequesterAnswer, HiddenButtonsAndSecondPressesAreIgnored) {
 }
 
 TEST(RequesterAnswer, ScriptedUiRecordsEveryRequester) {
-    RequesterTestApp t;
+    TestApp t;
     t.app.requester.RequesterText = "Name ?*!draft";
-    t.Answer(Choice::Ok, "final");
+    t.Answer(Choice::Ok, "final", true);
     ShowRequester(t.app, 11);
     t.app.requester.RequesterText = "C:\\x";
     ShowRequester(t.app, 3);
@@ -223,7 +223,7 @@ TEST(RequesterAnswer, ButtonsAreSpreadEvenlyInIndexOrder) {
         {"too narrow: side by side", 3, 300, 90, {0, 90, 180, 270, 360}},
         {"no buttons", 0, 600, 90, {}},
     };
-    RequesterTestApp t;
+    TestApp t;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MultiRequester requester(t.app, c.mode);
@@ -232,7 +232,7 @@ TEST(RequesterAnswer, ButtonsAreSpreadEvenlyInIndexOrder) {
 }
 
 TEST(RequesterAnswer, SpreadButtonsHaveEqualGapsAtBothEnds) {
-    RequesterTestApp t;
+    TestApp t;
     const int width = 457;
     const int buttonWidth = 71;
     for (int mode = 1; mode <= kRequesterModeCount; ++mode) {
