@@ -60,7 +60,7 @@ QLayout* ButtonEditorForm::buildGridPart() {
     set_ = makeButton(EditorControl::SetToggle, "CommandSet");
     dragMode_ = makeButton(EditorControl::DragMode, "CommandDragMode");
 
-    connect(grid_, &ButtonGrid::buttonPressed, this,
+    connect(grid_, &ButtonGrid::buttonChosen, this,
             [this](int index) { edit([&] { model_.Select(index); }); });
     connect(grid_, &ButtonGrid::buttonDragged, this,
             [this](int from, int to) { act([&] { model_.Drag(from, to); }); });

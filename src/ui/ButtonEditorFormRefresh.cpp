@@ -117,7 +117,9 @@ void ButtonEditorForm::connectLines() {
 }
 
 void ButtonEditorForm::refreshAll() {
+    refreshing_ = true;
     grid_->showButtons(model_.GridButtons(), model_.GridColumns());
+    refreshing_ = false;
     refreshFields();
 }
 

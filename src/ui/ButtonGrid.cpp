@@ -33,6 +33,11 @@ ButtonGrid::ButtonGrid(QWidget* parent) : QTableWidget(parent) {
     horizontalHeader()->hide();
     verticalHeader()->hide();
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
+        QTableWidgetItem* current = item(row, column);
+        if (current != nullptr)
+            emit buttonChosen(current->data(Qt::UserRole).toInt());
+    });
 }
 
 void ButtonGrid::showButtons(const std::vector<GridButton>& buttons, int columns) {
@@ -65,7 +70,7 @@ int ButtonGrid::buttonAt(const QPoint& pos) const {
 void ButtonGrid::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton ? buttonAt(event->position().toPoint()) : 0;
     if (pressed_ != 0)
-        emit buttonPressed(pressed_);
+        emit buttonChosen(pressed_);
     event->accept();
 }
 

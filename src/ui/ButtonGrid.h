@@ -1,6 +1,6 @@
 #pragma once
-// The button editor's grid of one set's buttons. A press chooses a button; releasing
-// over another button drags the pressed one there.
+// The button editor's grid of one set's buttons. A press (or the cursor keys) chooses a
+// button; releasing over another button drags the pressed one there.
 #include <QTableWidget>
 #include <vector>
 
@@ -17,7 +17,7 @@ public:
     QRect buttonRect(int index) const;
 
 signals:
-    void buttonPressed(int index);
+    void buttonChosen(int index);
     void buttonDragged(int fromIndex, int toIndex);
 
 protected:

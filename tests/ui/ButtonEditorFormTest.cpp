@@ -89,6 +89,10 @@ TEST_F(ButtonEditorFormTest, SelectRenameAndUpdate) {
     EXPECT_EQ(Def(0, 7).CommandCode, 6);
     EXPECT_EQ(Find<ButtonGrid>("GridButtons")->item(1, 0)->text(), "My copy");
     EXPECT_EQ(Def(0, 8).Name, "Move selected files");
+
+    Key(Find<ButtonGrid>("GridButtons"), Qt::Key_Right, Qt::NoModifier, "");
+    EXPECT_EQ(model.EditedIndex(), 8);
+    EXPECT_EQ(name->text(), "Move selected files");
 }
 
 TEST_F(ButtonEditorFormTest, ExternalCommandWithLinesAndFlags) {
