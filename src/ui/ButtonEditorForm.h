@@ -12,13 +12,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QBoxLayout;
-class QGridLayout;
 class ButtonGrid;
-
-namespace tarvex {
-class App;
-}
 
 class ButtonEditorForm : public QDialog {
     Q_OBJECT
