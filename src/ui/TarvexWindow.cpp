@@ -257,10 +257,11 @@ bool TarvexWindow::handleKey(QEvent* event) {
 
 bool TarvexWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        // A key travels up from the focus widget through its parents: handle it once.
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget != nullptr && widget->window() == this && handleKey(event))
-            return true;
-        return false;
+        QWidget* focus = QApplication::focusWidget();
+        bool receiver = widget == focus || (focus == nullptr && widget == this);
+        return widget != nullptr && receiver && widget->window() == this && handleKey(event);
     }
     if (event->type() == QEvent::FocusIn) {
         for (int side = 0; side < 2; ++side) {
