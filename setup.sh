@@ -38,6 +38,20 @@ build_all() {
     cmake --build "$build"
 }
 
+# The fuzz targets are built with clang in a build of their own and run over their seed
+# corpora, so they stay buildable and old failures stay fixed.
+fuzz_regression() {
+    local fuzz="$here/build-fuzz"
+    if [ ! -f "$fuzz/build.ninja" ]; then
+        CC=clang CXX=clang++ cmake -S "$here" -B "$fuzz" -G Ninja -DTARVEX_FUZZ=ON \
+            -DTARVEX_GUI=OFF -DTARVEX_WERROR=ON >/dev/null
+    fi
+    cmake --build "$fuzz"
+    for target in config language; do
+        "$fuzz/fuzz/fuzz_$target" -runs=0 "$here/fuzz/corpus/$target" 2>&1 | tail -n 1
+    done
+}
+
 start_program() {
     local program="$build/src/app/tarvex"
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
@@ -59,6 +73,7 @@ test)
     install_missing
     build_all
     ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+    fuzz_regression
     ;;
 *)
     echo "usage: $0 run [CONFIG-FILE] | test" >&2

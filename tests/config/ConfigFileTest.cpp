@@ -237,16 +237,16 @@ TEST(ConfigFileTest, DamagedFilesKeepWhatWasRead) {
 }
 
 TEST(ConfigFileTest, LoadingAppliesStartDirectoriesTempAndLanguage) {
-    TestApp t;
-    t.machine.WriteFile("C:\\Tarvex\\lang.tlf", "TARVEX LANGUAGE FILE\r\n41:Fehler.\r\n");
-    t.machine.MakeDir("D:\\start");
-    t.app.settings.StartupDirs = {"home", "D:\\start"};
-    t.app.settings.TempDir = "D:\\no such temp";
-    t.app.settings.LanguageFile = "C:\\Tarvex\\lang.tlf";
-    std::string text = ConfigurationText(t.app);
-    t.machine.WriteFile("C:\\Tarvex\\my.cfg", text);
-
+    // One machine for both: the state that is saved and the one that loads it.
     TestApp loaded;
+    App saved(loaded.ui, loaded.clock);
+    loaded.machine.WriteFile("C:\\Tarvex\\lang.tlf", "TARVEX LANGUAGE FILE\r\n41:Fehler.\r\n");
+    loaded.machine.MakeDir("D:\\start");
+    saved.settings.StartupDirs = {"home", "D:\\start"};
+    saved.settings.TempDir = "D:\\no such temp";
+    saved.settings.LanguageFile = "C:\\Tarvex\\lang.tlf";
+    loaded.machine.WriteFile("C:\\Tarvex\\my.cfg", ConfigurationText(saved));
+
     loaded.app.settings.ConfigFile = "C:\\Tarvex\\my.cfg";
     LoadConfiguration(loaded.app);
     EXPECT_TRUE(loaded.ui.Messages().empty());

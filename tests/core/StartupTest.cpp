@@ -64,7 +64,7 @@ TEST(StatusTimerTest, CaptionShowsMemoryAndSwapFile) {
     const std::string& caption = t.app.window.Caption;
     EXPECT_EQ(caption.rfind("Tarvex 0.1  Mem: ", 0), 0u) << caption;
     EXPECT_NE(caption.find(" Swapfile: 3M /"), std::string::npos) << caption;
-    EXPECT_EQ(caption.substr(caption.size() - 4), " [D:]");
+    EXPECT_EQ(caption.substr(caption.size() - 5), " [D:]");
 
     t.app.CommandRunning = true;
     StatusTimerTick(t.app);
