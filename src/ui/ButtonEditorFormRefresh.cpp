@@ -11,7 +11,7 @@
 #include "ButtonEditorFormParts.h"
 #include "ButtonGrid.h"
 #include "Colors.h"
-#include "KeyTranslation.h"
+#include "KeyMapping.h"
 
 using namespace tarvex;
 
@@ -25,8 +25,8 @@ public:
 protected:
     // A key without a code of its own changes nothing while shortcuts are captured.
     void keyPressEvent(QKeyEvent* event) override {
-        std::optional<KeyPress> press = toKeyPress(*event);
-        bool consumed = press ? model_.ShortcutKey(*press) : model_.ShortcutsEnabled();
+        KeyPress press = toKeyPress(*event);
+        bool consumed = press.code != 0 ? model_.ShortcutKey(press) : model_.ShortcutsEnabled();
         if (!consumed) {
             QLineEdit::keyPressEvent(event);
             return;
