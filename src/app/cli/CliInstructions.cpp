@@ -7,6 +7,8 @@
 #include <ostream>
 
 #include "CliSession.h"
+#include "cli/KeyNames.h"
+#include "commands/ButtonBankLogic.h"
 #include "core/MainMenu.h"
 #include "core/StatusTimer.h"
 #include "core/TextUtil.h"
@@ -14,6 +16,10 @@
 #include "lister/BufferRing.h"
 #include "lister/DirectoryReader.h"
 #include "lister/Display.h"
+#include "lister/Drops.h"
+#include "lister/Keyboard.h"
+#include "lister/Mouse.h"
+#include "lister/PathField.h"
 #include "lister/ReRead.h"
 
 namespace tarvex {
@@ -199,6 +205,68 @@ void TextInstruction(CliSession& s, const CliArgs& args, std::ostream& out) {
     out << EscapeReturns(text) << "\n";
 }
 
+MouseButton ButtonArg(const CliArgs& args, size_t index) {
+    return index < args.words.size() && args.words[index] == "right" ? MouseButton::Right
+                                                                      : MouseButton::Left;
+}
+
+void Click(CliSession& s, const CliArgs& args, std::ostream&) {
+    int side = ArgNumber(args, 0, 0) == 0 ? 0 : 1;
+    int row = ArgNumber(args, 1, 0);
+    MouseButton button = ButtonArg(args, 2);
+    RowMouseDown(s.app(), side, row, button);
+    RowMouseUp(s.app(), side, row, button, true);
+}
+
+// A double click arrives as a click, the double click itself and a second release.
+void DoubleClick(CliSession& s, const CliArgs& args, std::ostream&) {
+    int side = ArgNumber(args, 0, 0) == 0 ? 0 : 1;
+    int row = ArgNumber(args, 1, 0);
+    RowMouseDown(s.app(), side, row, MouseButton::Left);
+    RowMouseUp(s.app(), side, row, MouseButton::Left, true);
+    RowDoubleClicked(s.app(), side, row, MouseButton::Left);
+    RowMouseUp(s.app(), side, row, MouseButton::Left, true);
+}
+
+void KeyInstruction(CliSession& s, const CliArgs& args, std::ostream& out) {
+    if (args.words.empty())
+        return;
+    KeyPress key;
+    key.code = KeyCodeOfName(args.words[0]);
+    for (size_t k = 1; k < args.words.size(); ++k) {
+        const std::string& word = args.words[k];
+        key.modifiers |= word == "shift" ? ShiftKey : word == "ctrl" ? CtrlKey : word == "alt" ? AltKey : 0;
+    }
+    if (key.code == 0) {
+        out << "unknown key: " << args.words[0] << "\n";
+        return;
+    }
+    if (key.Has(ShiftKey))
+        KeyDown(s.app(), {Key::Shift, ShiftKey});
+    KeyDown(s.app(), key);
+    KeyUp(s.app());
+}
+
+void Type(CliSession& s, const CliArgs& args, std::ostream&) {
+    int side = s.app().ActiveSide;
+    PathFieldClicked(s.app(), side);
+    PathFieldEnter(s.app(), side, args.rest);
+}
+
+void Button(CliSession& s, const CliArgs& args, std::ostream&) {
+    int index = ArgNumber(args, 0, 0);
+    MouseButton button = ButtonArg(args, 1);
+    BankButtonDown(s.app(), index, button);
+    BankButtonUp(s.app(), index, button, true);
+}
+
+void Drop(CliSession& s, const CliArgs& args, std::ostream&) {
+    int side = ArgNumber(args, 0, 0) == 0 ? 0 : 1;
+    std::vector<std::string> paths(args.words.begin() + std::min<size_t>(2, args.words.size()),
+                                   args.words.end());
+    FilesDropped(s.app(), side, paths, false);
+}
+
 } // namespace
 
 std::string EscapeReturns(std::string_view text) {
@@ -225,7 +293,10 @@ const std::vector<CliInstruction>& CliInstructionTable() {
         {"answer", Answer},        {"clock", ClockInstruction},
         {"tick", Tick},            {"options", PrintOptions},
         {"saveconfig", SaveConfig}, {"loadconfig", LoadConfig},
-        {"text", TextInstruction}, {"requesters", Requesters},
+        {"text", TextInstruction}, {"click", Click},
+        {"dblclick", DoubleClick}, {"key", KeyInstruction},
+        {"type", Type},            {"button", Button},
+        {"drop", Drop}, {"requesters", Requesters},
     };
     return table;
 }
