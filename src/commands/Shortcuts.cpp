@@ -30,8 +30,12 @@ std::string KeyName(int code) {
         if (named.code == code)
             return named.name;
     }
-    if (code >= 21 && code < 256)
+    if (code >= 21 && code < 128)
         return std::string(1, static_cast<char>(code));
+    // Codes above 127 name the character of that number in the 8-bit character set the
+    // key codes come from, written here in UTF-8 (190, the period key, is "\u00BE").
+    if (code >= 128 && code < 256)
+        return {static_cast<char>(0xC0 | (code >> 6)), static_cast<char>(0x80 | (code & 0x3F))};
     return "";
 }
 
