@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QHBoxLayout>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -47,6 +48,23 @@ TarvexWindow::TarvexWindow(App& app, QWidget* parent) : QWidget(parent), app_(ap
         });
     }
     menuRow->addStretch(1);
+    alwaysOnTop_ = new QCheckBox(QString::fromUtf8("\u2191"), this);
+    alwaysOnTop_->setObjectName("CheckAlwaysOnTop");
+    alwaysInBack_ = new QCheckBox(QString::fromUtf8("\u2193"), this);
+    alwaysInBack_->setObjectName("CheckAlwaysInBack");
+    alwaysInBack_->installEventFilter(this);
+    for (QCheckBox* box : {alwaysOnTop_, alwaysInBack_}) {
+        box->setFocusPolicy(Qt::NoFocus);
+        menuRow->addWidget(box);
+    }
+    connect(alwaysOnTop_, &QCheckBox::toggled, this, [this](bool on) {
+        app_.window.CheckAlwaysOnTop = on;
+        applyWindowOrder();
+    });
+    connect(alwaysInBack_, &QCheckBox::toggled, this, [this](bool on) {
+        app_.window.CheckAlwaysInBack = on;
+        applyWindowOrder();
+    });
     area_ = new ListerArea(app, this);
     status_ = new QLineEdit(this);
     status_->setObjectName("TextStatusbar");
@@ -129,6 +147,7 @@ void TarvexWindow::refresh(ViewPart part, int side) {
         break;
     case ViewPart::Geometry:
         applyConfiguredGeometry();
+        alwaysOnTop_->setChecked(app_.window.CheckAlwaysOnTop);
         break;
     case ViewPart::SavedPosition:
         moveToSavedPosition();
@@ -162,6 +181,8 @@ void TarvexWindow::refreshTexts() {
     for (int i = 0; i < tarvex::kMenuLineCount; ++i)
         menuLine_[i]->setToolTip(toQString(app_.Text(kMenuLineTips[i])));
     status_->setToolTip(toQString(app_.Text(415)));
+    alwaysOnTop_->setToolTip(toQString(app_.Text(430)));
+    alwaysInBack_->setToolTip(toQString(app_.Text(442)));
     bar_->setToolTip(toQString(app_.Text(488)));
 }
 
@@ -202,6 +223,26 @@ void TarvexWindow::applyConfiguredGeometry() {
 
 void TarvexWindow::moveToSavedPosition() {
     move(pixels(app_.window.SavedLeft), pixels(app_.window.SavedTop));
+}
+
+// The two placement boxes: top-most unless minimised; at the back unless the program
+// waits for one it started.
+void TarvexWindow::applyWindowOrder() {
+    bool onTop = app_.window.CheckAlwaysOnTop && !isMinimized();
+    if (onTop != bool(windowFlags() & Qt::WindowStaysOnTopHint)) {
+        setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+        if (isHidden() == false)
+            show();
+    }
+    if (app_.window.CheckAlwaysInBack)
+        lower();
+}
+
+void TarvexWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() &&
+        app_.window.CheckAlwaysInBack)
+        lower();
 }
 
 void TarvexWindow::recordGeometry() {
@@ -262,6 +303,11 @@ bool TarvexWindow::eventFilter(QObject* watched, QEvent* event) {
         QWidget* focus = QApplication::focusWidget();
         bool receiver = widget == focus || (focus == nullptr && widget == this);
         return widget != nullptr && receiver && widget->window() == this && handleKey(event);
+    }
+    if (watched == alwaysInBack_ && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        lower();
+        return true;
     }
     if (event->type() == QEvent::FocusIn) {
         for (int side = 0; side < 2; ++side) {

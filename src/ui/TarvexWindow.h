@@ -1,6 +1,7 @@
 #pragma once
 // The main window `Tarvex`: draws the application state and turns widget events into
 // calls of the core.
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -41,8 +42,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void applyWindowOrder();
     void applyColors();
     void applyFont();
     void refreshTexts();
@@ -51,6 +54,8 @@ private:
 
     tarvex::App& app_;
     QPushButton* menuLine_[9];
+    QCheckBox* alwaysOnTop_;
+    QCheckBox* alwaysInBack_;
     ListerArea* area_;
     QLineEdit* status_;
     ButtonAreaBar* bar_;
