@@ -85,6 +85,11 @@ RowView RowColors(const App& app, DirEntry& entry) {
     return row;
 }
 
+int VerticalScrollEnd(const Side& side) {
+    int entries = side.IsEmpty ? 0 : side.LastIndex + 1;
+    return std::max(0, entries - side.VisibleRows);
+}
+
 void CountSelection(Side& side) {
     side.SelectedCount = 0;
     side.SelectedBytes = 0;

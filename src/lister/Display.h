@@ -27,6 +27,9 @@ RowView RowColors(const App& app, DirEntry& entry);
 // The status text of the active side from its current figures.
 std::string BuildStatusText(const App& app, int side);
 
+// The first shown entry that puts the last entry on the bottom row (0 when all fit).
+int VerticalScrollEnd(const Side& side);
+
 // Selected count and bytes of a side.
 void CountSelection(Side& side);
 

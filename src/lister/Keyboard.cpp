@@ -18,14 +18,9 @@ namespace {
 constexpr double kTypeAheadSeconds = 1.0;
 constexpr int kHorizontalStep = 3;
 
-int ScrollEnd(const Side& side) {
-    int entries = side.IsEmpty ? 0 : side.LastIndex + 1;
-    return std::max(0, entries - side.VisibleRows);
-}
-
 void ShowWithCursor(App& app, int top) {
     Side& side = app.Active();
-    side.TopIndex = std::clamp(top, 0, ScrollEnd(side));
+    side.TopIndex = std::clamp(top, 0, VerticalScrollEnd(side));
     side.VerticalScroll.Value = side.TopIndex;
     side.CursorFrame = !side.IsEmpty;
     RedisplayActive(app);
@@ -37,7 +32,7 @@ void CursorDown(App& app) {
         return;
     if (side.CursorRow < side.VisibleRows - 1)
         ++side.CursorRow;
-    else if (side.TopIndex < ScrollEnd(side))
+    else if (side.TopIndex < VerticalScrollEnd(side))
         ++side.TopIndex;
     ShowWithCursor(app, side.TopIndex);
 }
@@ -67,7 +62,7 @@ void PageDown(App& app) {
     if (side.CursorRow < side.VisibleRows - 1)
         side.CursorRow = side.VisibleRows - 1;
     else
-        side.TopIndex = std::min(ScrollEnd(side), side.TopIndex + side.VisibleRows - 1);
+        side.TopIndex = std::min(VerticalScrollEnd(side), side.TopIndex + side.VisibleRows - 1);
     side.CursorRow = std::min(side.CursorRow, side.LastIndex);
     ShowWithCursor(app, side.TopIndex);
 }

@@ -19,11 +19,6 @@ namespace {
 
 constexpr int kMaxFilterWords = 20;
 
-int ScrollEnd(const Side& side) {
-    int entries = side.IsEmpty ? 0 : side.LastIndex + 1;
-    return std::max(0, entries - side.VisibleRows);
-}
-
 void Show(App& app, int top) {
     Side& side = app.Active();
     side.VerticalScroll.Value = top;
@@ -67,12 +62,12 @@ void DirTop(App& app) {
 void DirBottom(App& app) {
     Side& side = app.Active();
     side.CursorRow = std::min(side.VisibleRows - 1, side.LastIndex);
-    Show(app, ScrollEnd(side));
+    Show(app, VerticalScrollEnd(side));
 }
 
 void ShowEntry(App& app, int entry) {
     Side& side = app.Active();
-    int end = ScrollEnd(side);
+    int end = VerticalScrollEnd(side);
     int top = entry;
     side.CursorRow = 0;
     if (entry > end) {

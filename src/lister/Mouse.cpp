@@ -62,14 +62,9 @@ void DragSelectTo(App& app, int entry) {
     app.nav.DragLastEntry = entry;
 }
 
-int ScrollEnd(const Side& side) {
-    int entries = side.IsEmpty ? 0 : side.LastIndex + 1;
-    return std::max(0, entries - side.VisibleRows);
-}
-
 void ScrollBy(App& app, int entries) {
     Side& side = app.Active();
-    side.TopIndex = std::clamp(side.TopIndex + entries, 0, ScrollEnd(side));
+    side.TopIndex = std::clamp(side.TopIndex + entries, 0, VerticalScrollEnd(side));
     side.VerticalScroll.Value = side.TopIndex;
 }
 
