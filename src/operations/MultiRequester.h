@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "operations/NameInsertion.h"
+
 namespace tarvex {
 
 class App;
+struct RequesterModeInfo;
 
 // RequesterChoice: index of the pressed button + 1; 0 when closed otherwise.
 enum RequesterChoiceCode : int {
@@ -21,9 +24,6 @@ enum RequesterChoiceCode : int {
     ChoiceNo = 6,
 };
 
-enum class NameSource { ActiveLister, OtherLister }; // F1, F2
-enum class NameScope { Selected, All };              // without / with Shift
-
 constexpr int kRequesterButtonCount = 6; // CommandMulti 0..5: OK, All, None, Cancel, Yes, No
 constexpr int kRequesterModeCount = 27;
 
@@ -31,9 +31,10 @@ constexpr int kRequesterModeCount = 27;
 struct RequesterState {
     int RequesterMode = 0;
     std::string RequesterText;
-    std::string RequesterText2;
+    std::string RequesterText2; // also the second field's contents at opening
+    // The answer; mode 14 takes the position to show from here.
     int RequesterChoice = 0;
-    int RequesterPause = 0;
+    int RequesterPause = 0; // check box values after OK: 1 checked, 0 not
     int RequesterWait = 0;
     // Run-time error shown by the error modes (2, 4, 19, 24): number and description.
     int ErrorNumber = 0;
@@ -43,21 +44,29 @@ struct RequesterState {
 // One opening of the requester, as the front end shows it. The front end reads the
 // captions, fields and visible buttons, lets the person edit the two texts, and calls
 // Press / EnterInMainText / EnterInSecondText / InsertName until Closed() is true.
+// A mode outside 1..27 shows nothing and offers no button.
 class MultiRequester {
 public:
     MultiRequester(App& app, int mode);
+    App& AppOf() const { return app_; }
 
     int Mode() const { return mode_; }
     const std::string& Caption() const { return caption_; }
-    const std::string& Message() const { return message_; } // lines joined by "\r"
+    const std::string& Message() const { return message_; }  // lines joined by "\r"
+    int MessageFontSize() const { return messageFontSize_; } // points
+    // RequesterText as the caller set it before the opening.
+    const std::string& GivenText() const { return givenText_; }
     bool ShowsMainText() const { return showsText_; }
     bool ShowsSecondText() const { return showsText2_; }
     bool ShowsCheckBoxes() const { return showsChecks_; }
     bool TextRequired() const { return textRequired_; }
     // Captions of the six buttons (index order) and which of them are shown.
-    const std::array<std::string, kRequesterButtonCount>& ButtonCaptions() const { return captions_; }
-    bool ButtonShown(int index) const { return shown_[static_cast<size_t>(index)]; }
-    // Left edges of the shown buttons when `width` is spread evenly over them, in index order.
+    const std::array<std::string, kRequesterButtonCount>& ButtonCaptions() const {
+        return captions_;
+    }
+    bool ButtonShown(int index) const;
+    // Left edges of the shown buttons when they are spread evenly over `width`, with equal
+    // gaps at both ends and between them, in index order.
     std::vector<int> ButtonPositions(int width, int buttonWidth) const;
     std::string WaitCaption() const;
     std::string PauseCaption() const;
@@ -68,15 +77,17 @@ public:
     bool Wait = false;
     bool Pause = false;
 
-    // A button was pressed (index 0..5). Ends the dialog.
+    // A shown button was pressed (index 0..5); ends the dialog. Hidden buttons and
+    // presses after the end are ignored.
     void Press(int index);
     // Enter in the main field acts as OK; Enter in the second field moves the focus to
     // the main field (returns true when the front end should move the focus).
     void EnterInMainText();
     bool EnterInSecondText() const { return true; }
     // F1 (active lister) / F2 (other lister) in the main field, with or without Shift:
-    // puts the next name between the text before and after the caret. `caret` is the
-    // caret position in characters; the new caret position is returned.
+    // puts the next name between the text before and after the caret as it was at the
+    // first press. `caret` is the caret position in characters; the new caret position
+    // is returned.
     int InsertName(NameSource source, NameScope scope, int caret);
     // The window was closed without a button.
     void Close();
@@ -85,22 +96,34 @@ public:
     int Choice() const { return choice_; }
 
 private:
+    friend int ShowRequester(App& app, int mode);
+
+    void ApplyMode(const RequesterModeInfo& info);
+    std::string ComposeMessage(const RequesterModeInfo& info) const;
+    // Writes the answer into the requester state, as the buttons' rules say.
+    void StoreAnswer(RequesterState& state) const;
+
     App& app_;
     int mode_;
     std::string caption_;
     std::string message_;
+    int messageFontSize_ = 12;
+    std::string givenText_;
     bool showsText_ = false;
     bool showsText2_ = false;
     bool showsChecks_ = false;
     bool textRequired_ = false;
     std::array<std::string, kRequesterButtonCount> captions_;
     std::array<bool, kRequesterButtonCount> shown_{};
+    NameInserter names_;
     bool closed_ = false;
+    int pressed_ = -1; // index of the button that ended the dialog
     int choice_ = ChoiceClosed;
 };
 
 // Shows the requester in `mode` with the current RequesterText and writes the answer
-// back into the requester state. Returns RequesterChoice.
+// back into the requester state. Returns RequesterChoice (0 for an unknown mode, which
+// shows nothing).
 int ShowRequester(App& app, int mode);
 
 } // namespace tarvex

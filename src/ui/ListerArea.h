@@ -23,11 +23,14 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     tarvex::App& app_;
     SidePanel* sides_[2];
     QWidget* separator_;
     QPushButton* sideCopy_;
+    QPushButton* showMiddle_;
+    int dragOffset_ = -1; // where the separator was grabbed, while it is dragged
     QListWidget* output_;
 };

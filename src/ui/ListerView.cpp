@@ -1,11 +1,18 @@
 #include "ListerView.h"
 
+#include <QApplication>
 #include <QHelpEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QUrl>
 #include <QPainter>
 #include <QToolTip>
 
 #include "Colors.h"
 #include "core/App.h"
+#include "lister/Drops.h"
+#include "lister/Mouse.h"
+#include "platform/Paths.h"
 
 using tarvex::App;
 
@@ -14,6 +21,7 @@ ListerView::ListerView(App& app, int side, QWidget* parent)
     setObjectName(side == 0 ? "ListerLeft" : "ListerRight");
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    setAcceptDrops(true);
     applyFont();
 }
 
@@ -85,4 +93,69 @@ bool ListerView::event(QEvent* event) {
         return true;
     }
     return QWidget::event(event);
+}
+
+namespace {
+
+bool coreButton(Qt::MouseButton button, tarvex::MouseButton& result) {
+    if (button == Qt::LeftButton)
+        result = tarvex::MouseButton::Left;
+    else if (button == Qt::RightButton)
+        result = tarvex::MouseButton::Right;
+    else
+        return false;
+    return true;
+}
+
+} // namespace
+
+void ListerView::mousePressEvent(QMouseEvent* event) {
+    tarvex::MouseButton button;
+    if (!coreButton(event->button(), button))
+        return;
+    pressedRow_ = rowAt(event->position().toPoint());
+    tarvex::RowMouseDown(app_, side_, pressedRow_, button);
+}
+
+void ListerView::mouseReleaseEvent(QMouseEvent* event) {
+    tarvex::MouseButton button;
+    if (!coreButton(event->button(), button))
+        return;
+    QPoint point = event->position().toPoint();
+    bool inside = pressedRow_ >= 0 && rowRect(pressedRow_).contains(point);
+    tarvex::RowMouseUp(app_, side_, pressedRow_, button, inside);
+    pressedRow_ = -1;
+}
+
+void ListerView::mouseMoveEvent(QMouseEvent* event) {
+    Qt::MouseButtons held = event->buttons();
+    tarvex::RowMouseMove(app_, side_, static_cast<int>(event->position().y()),
+                         held & Qt::LeftButton, held & Qt::RightButton);
+}
+
+void ListerView::mouseDoubleClickEvent(QMouseEvent* event) {
+    tarvex::MouseButton button;
+    int row = rowAt(event->position().toPoint());
+    if (!coreButton(event->button(), button) || row < 0)
+        return;
+    tarvex::RowDoubleClicked(app_, side_, row, button);
+}
+
+void ListerView::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void ListerView::dropEvent(QDropEvent* event) {
+    std::vector<std::string> items;
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (!url.isLocalFile())
+            continue;
+        std::string drivePath = platform::ToDrivePath(url.toLocalFile().toStdString());
+        if (!drivePath.empty())
+            items.push_back(drivePath);
+    }
+    bool shift = QApplication::keyboardModifiers() & Qt::ShiftModifier;
+    tarvex::FilesDropped(app_, side_, items, shift);
+    event->acceptProposedAction();
 }

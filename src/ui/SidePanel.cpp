@@ -2,10 +2,13 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QMouseEvent>
 
 #include "Colors.h"
 #include "core/App.h"
 #include "lister/ListerButtons.h"
+#include "lister/Navigation.h"
+#include "lister/PathField.h"
 #include "lister/Scrolling.h"
 
 using tarvex::App;
@@ -32,9 +35,16 @@ SidePanel::SidePanel(App& app, int side, QWidget* parent)
     reread_ = addButton(QString::fromUtf8("\u21BB"), "CommandReRead");
     clear_ = addButton(QString::fromUtf8("\u2715"), "CommandClearBuffer");
     sort_ = addButton(QString::fromUtf8("\u21C5"), "CommandSortOrder");
+    parent_ = addButton("P", "CommandParentB");
+    root_ = addButton(":\\", "CommandRoot");
+    labelParent_ = addButton("..", "LabelParent");
+    labelParent_->setFlat(true);
 
     auto* top = new QHBoxLayout;
     top->setSpacing(1);
+    top->addWidget(labelParent_);
+    top->addWidget(parent_);
+    top->addWidget(root_);
     top->addWidget(path_, 1);
     for (QPushButton* button : {previous_, next_, reread_, clear_, sort_})
         top->addWidget(button);
@@ -57,6 +67,20 @@ SidePanel::SidePanel(App& app, int side, QWidget* parent)
             [this] { tarvex::PressListerButton(app_, side_, ListerButton::ClearBuffers); });
     connect(sort_, &QPushButton::clicked, this,
             [this] { tarvex::PressListerButton(app_, side_, ListerButton::SortOrder); });
+    connect(parent_, &QPushButton::clicked, this, [this] { tarvex::ParentButton(app_, side_); });
+    connect(root_, &QPushButton::clicked, this, [this] {
+        if (!app_.CommandRunning && !app_.window.OutputVisible)
+            tarvex::RootButton(app_, side_);
+    });
+    connect(labelParent_, &QPushButton::clicked, this, [this] {
+        if (!app_.CommandRunning)
+            tarvex::LabelParentClicked(app_, side_);
+    });
+    connect(path_, &QLineEdit::returnPressed, this, [this] {
+        if (app_.Sides[side_].PathMode == tarvex::PathFieldMode::Edit)
+            tarvex::PathFieldEnter(app_, side_, path_->text().toStdString());
+    });
+    path_->installEventFilter(this);
     connect(vertical_, &QScrollBar::valueChanged, this, &SidePanel::scrolledVertically);
     connect(horizontal_, &QScrollBar::valueChanged, this, &SidePanel::scrolledHorizontally);
     refreshTexts();
@@ -76,6 +100,9 @@ void SidePanel::refreshTexts() {
     reread_->setToolTip(toQString(app_.Text(418)));
     clear_->setToolTip(toQString(app_.Text(423)));
     sort_->setToolTip(toQString(app_.Text(424)));
+    parent_->setToolTip(toQString(app_.Text(417)));
+    labelParent_->setToolTip(toQString(app_.Text(417)));
+    root_->setToolTip(toQString(app_.Text(419)));
 }
 
 void SidePanel::scrolledVertically(int value) {
@@ -102,11 +129,23 @@ void SidePanel::refreshRows() {
 
 void SidePanel::refreshPathField() {
     const tarvex::Side& side = app_.Sides[side_];
-    if (path_->text() != toQString(side.PathText))
+    // While the person types a path, the field keeps what was typed.
+    if (side.PathMode == tarvex::PathFieldMode::Browse && path_->text() != toQString(side.PathText))
         path_->setText(toQString(side.PathText));
     path_->setReadOnly(side.PathMode == tarvex::PathFieldMode::Browse);
     QPalette palette = path_->palette();
     int color = side_ == app_.ActiveSide ? 9 : 8;
     palette.setColor(QPalette::Base, toQColor(app_.settings.EntryColors[static_cast<size_t>(color)]));
     path_->setPalette(palette);
+}
+
+bool SidePanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == path_) {
+        if (event->type() == QEvent::MouseButtonPress &&
+            app_.Sides[side_].PathMode == tarvex::PathFieldMode::Browse && !app_.CommandRunning)
+            tarvex::PathFieldClicked(app_, side_);
+        if (event->type() == QEvent::FocusOut)
+            tarvex::PathFieldLeft(app_, side_, path_->text().toStdString());
+    }
+    return QWidget::eventFilter(watched, event);
 }

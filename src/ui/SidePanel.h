@@ -25,6 +25,9 @@ public:
     void refreshPathField();
     void refreshTexts();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QPushButton* addButton(const QString& caption, const char* name);
     void scrolledVertically(int value);
@@ -42,4 +45,7 @@ private:
     QPushButton* reread_;
     QPushButton* clear_;
     QPushButton* sort_;
+    QPushButton* parent_;
+    QPushButton* root_;
+    QPushButton* labelParent_;
 };

@@ -1,31 +1,68 @@
 #include "TarvexWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "Colors.h"
+#include "KeyMapping.h"
+#include "commands/MenuLine.h"
 #include "core/App.h"
+#include "core/Shutdown.h"
 #include "core/StatusTimer.h"
 #include "lister/Activation.h"
+#include "lister/Keyboard.h"
 #include "lister/ListerButtons.h"
 #include "lister/Scrolling.h"
+#include "platform/Programs.h"
 
 using tarvex::App;
 using tarvex::ViewPart;
 
+namespace {
+
+constexpr double kTwipsPerPixel = 15;
+// Tool tips of the menu line buttons, by index.
+constexpr int kMenuLineTips[tarvex::kMenuLineCount] = {416, 425, 426, 280, 424,
+                                                       427, 428, 278, 429};
+
+int pixels(double twips) { return static_cast<int>(twips / kTwipsPerPixel); }
+
+} // namespace
+
 TarvexWindow::TarvexWindow(App& app, QWidget* parent) : QWidget(parent), app_(app) {
     setObjectName("Tarvex");
+    auto* menuRow = new QHBoxLayout;
+    menuRow->setSpacing(1);
+    for (int i = 0; i < tarvex::kMenuLineCount; ++i) {
+        menuLine_[i] = new QPushButton(toQString(std::string(tarvex::MenuLineCaption(i))), this);
+        menuLine_[i]->setObjectName(QString("CommandMenuLine%1").arg(i));
+        menuLine_[i]->setFocusPolicy(Qt::NoFocus);
+        menuRow->addWidget(menuLine_[i]);
+        connect(menuLine_[i], &QPushButton::clicked, this, [this, i] {
+            if (tarvex::PressMenuLine(app_, i))
+                closeFromProgram();
+        });
+    }
+    menuRow->addStretch(1);
     area_ = new ListerArea(app, this);
     status_ = new QLineEdit(this);
     status_->setObjectName("TextStatusbar");
     status_->setReadOnly(true);
     status_->setFocusPolicy(Qt::NoFocus);
+    bar_ = new ButtonAreaBar(app, this);
+    bank_ = new ButtonBankView(app, this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(2);
+    layout->addLayout(menuRow);
     layout->addWidget(area_, 1);
     layout->addWidget(status_);
+    layout->addWidget(bar_);
+    layout->addWidget(bank_);
 
     for (int side = 0; side < 2; ++side) {
         SidePanel* panel = area_->side(side);
@@ -35,11 +72,17 @@ TarvexWindow::TarvexWindow(App& app, QWidget* parent) : QWidget(parent), app_(ap
     connect(area_->sideCopyButton(), &QPushButton::clicked, this, [this] {
         tarvex::PressListerButton(app_, app_.ActiveSide, tarvex::ListerButton::SideCopy);
     });
-    connect(&statusTimer_, &QTimer::timeout, this, [this] { tarvex::StatusTimerTick(app_); });
+    connect(&statusTimer_, &QTimer::timeout, this, [this] {
+        platform::ReapFinishedPrograms();
+        tarvex::StatusTimerTick(app_);
+    });
     statusTimer_.start(tarvex::kStatusTimerMilliseconds);
+    qApp->installEventFilter(this);
     resize(1000, 700);
     refreshAll();
 }
+
+TarvexWindow::~TarvexWindow() { qApp->removeEventFilter(this); }
 
 void TarvexWindow::updateVisibleAreas() {
     for (int side = 0; side < 2; ++side) {
@@ -77,11 +120,24 @@ void TarvexWindow::refresh(ViewPart part, int side) {
         applyFont();
         break;
     case ViewPart::Layout:
+        bank_->refresh();
         area_->relayout();
         updateVisibleAreas();
         break;
     case ViewPart::Focus:
         area_->side(app_.ActiveSide)->pathField()->setFocus();
+        break;
+    case ViewPart::Geometry:
+        applyConfiguredGeometry();
+        break;
+    case ViewPart::SavedPosition:
+        moveToSavedPosition();
+        break;
+    case ViewPart::Texts:
+        refreshTexts();
+        break;
+    case ViewPart::Buttons:
+        bank_->refresh();
         break;
     }
 }
@@ -90,13 +146,23 @@ void TarvexWindow::refreshAll() {
     for (int side = 0; side < 2; ++side) {
         area_->side(side)->refreshRows();
         area_->side(side)->refreshPathField();
-        area_->side(side)->refreshTexts();
     }
+    refreshTexts();
     refresh(ViewPart::StatusLine, -1);
     refresh(ViewPart::Caption, -1);
     refresh(ViewPart::SideButtons, -1);
     area_->refreshOutputList();
+    bank_->refresh();
     applyColors();
+}
+
+void TarvexWindow::refreshTexts() {
+    for (int side = 0; side < 2; ++side)
+        area_->side(side)->refreshTexts();
+    for (int i = 0; i < tarvex::kMenuLineCount; ++i)
+        menuLine_[i]->setToolTip(toQString(app_.Text(kMenuLineTips[i])));
+    status_->setToolTip(toQString(app_.Text(415)));
+    bar_->setToolTip(toQString(app_.Text(488)));
 }
 
 void TarvexWindow::applyColors() {
@@ -123,6 +189,38 @@ void TarvexWindow::applyFont() {
     updateVisibleAreas();
 }
 
+void TarvexWindow::applyConfiguredGeometry() {
+    if (isMinimized() || isMaximized())
+        return;
+    QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1280, 1024);
+    int height = std::min(pixels(app_.window.Height), screen.height());
+    int width = std::min(pixels(app_.window.Width), screen.width());
+    resize(std::max(width, 200), std::max(height, 200));
+    move(screen.left() + (screen.width() - this->width()) / 2,
+         screen.top() + (screen.height() - this->height()) / 2);
+}
+
+void TarvexWindow::moveToSavedPosition() {
+    move(pixels(app_.window.SavedLeft), pixels(app_.window.SavedTop));
+}
+
+void TarvexWindow::recordGeometry() {
+    app_.window.Height = height() * kTwipsPerPixel;
+    app_.window.Width = width() * kTwipsPerPixel;
+    app_.window.Top = y() * kTwipsPerPixel;
+    app_.window.Left = x() * kTwipsPerPixel;
+}
+
+void TarvexWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    recordGeometry();
+}
+
+void TarvexWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    recordGeometry();
+}
+
 void TarvexWindow::placeOverActiveSide(QWidget* dialog) const {
     QWidget* panel = area_->side(app_.ActiveSide);
     QPoint center = panel->mapToGlobal(panel->rect().center());
@@ -136,13 +234,38 @@ void TarvexWindow::closeFromProgram() {
 }
 
 void TarvexWindow::closeEvent(QCloseEvent* event) {
-    event->accept();
+    tarvex::CloseRequest request =
+        closingFromProgram_ ? tarvex::CloseRequest::ByProgram : tarvex::CloseRequest::ByUser;
+    if (tarvex::QueryUnload(app_, request) == tarvex::CloseAnswer::Close)
+        event->accept();
+    else
+        event->ignore();
+}
+
+// Keys reach the core before the window's controls, as long as no other window is in
+// front.
+bool TarvexWindow::handleKey(QEvent* event) {
+    if (QApplication::activeModalWidget() != nullptr || QApplication::activeWindow() != this)
+        return false;
+    if (event->type() == QEvent::KeyRelease) {
+        tarvex::KeyUp(app_);
+        return false;
+    }
+    tarvex::KeyPress key = toKeyPress(*static_cast<QKeyEvent*>(event));
+    return key.code != 0 && tarvex::KeyDown(app_, key);
 }
 
 bool TarvexWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        // A key travels up from the focus widget through its parents: handle it once.
+        auto* widget = qobject_cast<QWidget*>(watched);
+        QWidget* focus = QApplication::focusWidget();
+        bool receiver = widget == focus || (focus == nullptr && widget == this);
+        return widget != nullptr && receiver && widget->window() == this && handleKey(event);
+    }
     if (event->type() == QEvent::FocusIn) {
         for (int side = 0; side < 2; ++side) {
-            if (watched == area_->side(side)->pathField())
+            if (watched == area_->side(side)->pathField() && app_.ActiveSide != side)
                 tarvex::ActivateSide(app_, side);
         }
     }

@@ -77,6 +77,14 @@ void Messages(CliSession& s, const CliArgs&, std::ostream& out) {
         out << message.title << "\t" << EscapeReturns(message.text) << "\n";
 }
 
+// One line per requester shown: mode, the text it was given, its main text at the end
+// and the choice.
+void Requesters(CliSession& s, const CliArgs&, std::ostream& out) {
+    for (const ShownRequester& shown : s.ui().Requesters())
+        out << shown.mode << "\t" << EscapeReturns(shown.givenText) << "\t"
+            << EscapeReturns(shown.mainText) << "\t" << shown.choice << "\n";
+}
+
 void SideInstruction(CliSession& s, const CliArgs& args, std::ostream&) {
     ActivateSide(s.app(), SideArg(s, args));
 }
@@ -217,7 +225,7 @@ const std::vector<CliInstruction>& CliInstructionTable() {
         {"answer", Answer},        {"clock", ClockInstruction},
         {"tick", Tick},            {"options", PrintOptions},
         {"saveconfig", SaveConfig}, {"loadconfig", LoadConfig},
-        {"text", TextInstruction},
+        {"text", TextInstruction}, {"requesters", Requesters},
     };
     return table;
 }

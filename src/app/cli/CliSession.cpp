@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "CliInstructions.h"
+#include "commands/Executor.h"
 #include "core/Startup.h"
 
 namespace tarvex {
@@ -30,6 +31,10 @@ bool CliSession::Start(const std::string& configFile) {
 }
 
 void CliSession::Execute(const std::string& line, std::ostream& out, std::ostream& err) {
+    if (line.rfind("*!", 0) == 0) {
+        RunCommandString(app_, line);
+        return;
+    }
     if (line.empty() || line[0] != ':') {
         if (!line.empty())
             err << "not an instruction: " << line << "\n";

@@ -27,6 +27,16 @@ struct ShownMessage {
     MessageButtons buttons = MessageButtons::Ok;
 };
 
+// One opening of the multi-purpose requester and how it ended.
+struct ShownRequester {
+    int mode = 0;
+    std::string caption;
+    std::string message;
+    std::string givenText; // RequesterText at opening
+    std::string mainText;  // the main field when the requester ended
+    int choice = 0;
+};
+
 class ScriptedUi : public Ui {
 public:
     void QueueAnswer(QueuedAnswer answer) { answers_.push_back(std::move(answer)); }
@@ -34,6 +44,7 @@ public:
     void QueueAnswerFirst(QueuedAnswer answer) { answers_.push_front(std::move(answer)); }
     const std::vector<ShownMessage>& Messages() const { return messages_; }
     const std::vector<FileRequest>& FileRequests() const { return fileRequests_; }
+    const std::vector<ShownRequester>& Requesters() const { return requesters_; }
     int Pumps() const { return pumps_; }
     bool MainWindowClosed() const { return closed_; }
 
@@ -71,6 +82,7 @@ private:
     std::deque<QueuedAnswer> answers_;
     std::vector<ShownMessage> messages_;
     std::vector<FileRequest> fileRequests_;
+    std::vector<ShownRequester> requesters_;
     int pumps_ = 0;
     bool closed_ = false;
 };

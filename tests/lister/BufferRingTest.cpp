@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "lister/BufferRing.h"
+#include "lister/DirectoryReader.h"
+#include "support/TestApp.h"
+
+namespace tarvex::test {
+namespace {
+
+class BufferRingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (int k = 0; k < 14; ++k)
+            t.machine.WriteFile(Dir(k) + "\\f" + std::to_string(k) + ".txt", "x");
+        ActivateLeft();
+    }
+    static std::string Dir(int k) { return "D:\\d" + std::to_string(k); }
+    void ActivateLeft() { t.app.ActiveSide = 0; }
+    // Reads directory k after storing the listing shown before it, as opening does.
+    void Open(int k) {
+        StoreListing(t.app);
+        ReadDirectory(t.app, Dir(k));
+    }
+    Side& side() { return t.app.Sides[0]; }
+    TestApp t;
+};
+
+TEST_F(BufferRingTest, TwelveStoresWithTenBuffersReuseTheFirstSlot) {
+    ASSERT_EQ(side().Buffers.size(), 11u);
+    for (int k = 0; k < 12; ++k) {
+        ReadDirectory(t.app, Dir(k));
+        StoreListing(t.app);
+    }
+    EXPECT_EQ(side().Buffers[0].CurrentPath, Dir(11));
+    EXPECT_EQ(side().Buffers[1].CurrentPath, Dir(1));
+    EXPECT_EQ(side().Buffers[10].CurrentPath, Dir(10));
+    EXPECT_EQ(side().BufferPointer, 1);
+}
+
+TEST_F(BufferRingTest, PreviousAndNextAfterReadingANewDirectory) {
+    ReadDirectory(t.app, Dir(0));
+    Open(1);
+    Open(2); // slots: 0 = d0, 1 = d1; pointer 2; showing d2
+    PreviousBuffer(t.app, 0);
+    EXPECT_EQ(side().CurrentPath, Dir(1));
+    EXPECT_EQ(side().Buffers[2].CurrentPath, Dir(2));
+
+    Open(3);
+    NextBuffer(t.app, 0); // stores d3 and shows the slot after it: empty
+    EXPECT_EQ(side().CurrentPath, "");
+    EXPECT_TRUE(side().IsEmpty);
+}
+
+TEST_F(BufferRingTest, DisabledBufferingStoresAndShowsNothing) {
+    t.app.options[Opt::DISABLEDIRECTORYBUFFERING] = 1;
+    ReadDirectory(t.app, Dir(0));
+    StoreListing(t.app);
+    EXPECT_EQ(side().BufferPointer, 0);
+    EXPECT_TRUE(side().Buffers[0].CurrentPath.empty());
+    EXPECT_FALSE(ShowBuffer(t.app, 0));
+    side().CurrentPath = Dir(1);
+    ShowDirectory(t.app);
+    EXPECT_EQ(t.Names(0), std::vector<std::string>{"f1.txt"});
+}
+
+TEST_F(BufferRingTest, ShowDirectoryFindsASlotFromAnyPointerAndPrefersIt) {
+    ReadDirectory(t.app, Dir(0));
+    StoreListing(t.app); // slot 0
+    // A listing from the ring carries what was stored, not what is on disk now.
+    t.machine.WriteFile(Dir(0) + "\\late.txt", "x");
+    for (int pointer = 0; pointer <= 10; ++pointer) {
+        SCOPED_TRACE(pointer);
+        ReadDirectory(t.app, Dir(5));
+        side().BufferPointer = pointer;
+        side().CurrentPath = "d:\\D0";
+        ShowDirectory(t.app);
+        EXPECT_EQ(side().CurrentPath, Dir(0));
+        EXPECT_EQ(side().LastIndex, 0);
+        EXPECT_EQ(side().BufferPointer, pointer == 0 ? 10 : pointer - 1);
+    }
+}
+
+TEST_F(BufferRingTest, AVanishedDirectoryIsReadAgainInsteadOfShownFromTheRing) {
+    ReadDirectory(t.app, Dir(0));
+    StoreListing(t.app);
+    std::filesystem::remove_all(t.machine.Host(Dir(0)));
+    EXPECT_FALSE(ShowBuffer(t.app, 0));
+    side().CurrentPath = Dir(0);
+    ShowDirectory(t.app);
+    EXPECT_TRUE(side().IsEmpty);
+    EXPECT_TRUE(side().LastShowBufferRefused);
+}
+
+TEST_F(BufferRingTest, ClearEmptiesEverySlotButKeepsPointersAndListings) {
+    ReadDirectory(t.app, Dir(0));
+    StoreListing(t.app);
+    StoreListing(t.app);
+    ClearBuffers(t.app);
+    for (const DirBuffer& buffer : side().Buffers)
+        EXPECT_TRUE(buffer.CurrentPath.empty());
+    EXPECT_EQ(side().BufferPointer, 2);
+    EXPECT_EQ(side().CurrentPath, Dir(0));
+}
+
+TEST_F(BufferRingTest, BufferListShowsSlotsAndAClickShowsOne) {
+    ReadDirectory(t.app, Dir(0));
+    StoreListing(t.app);
+    side().TreeMode = true;
+    StoreListing(t.app);
+    ShowBuffers(t.app);
+    const auto& list = t.app.window.OutputList;
+    ASSERT_EQ(list.size(), 13u);
+    EXPECT_EQ(list[0], "Buffers available :");
+    EXPECT_EQ(list[2], Dir(0));
+    EXPECT_EQ(list[3], Dir(0) + " (Tree)");
+    EXPECT_EQ(list[4], "<empty>");
+    EXPECT_TRUE(t.app.window.OutputVisible);
+
+    ReadDirectory(t.app, Dir(3));
+    BufferListClicked(t.app, 2);
+    EXPECT_FALSE(t.app.window.OutputVisible);
+    EXPECT_EQ(side().CurrentPath, Dir(0));
+    EXPECT_EQ(side().BufferPointer, 0);
+}
+
+TEST_F(BufferRingTest, BufferCountIsClampedAndAskedFor) {
+    struct Case {
+        int typed;
+        Choice answer;
+        int count;
+    } cases[] = {{0, Choice::Ok, 1}, {500, Choice::Ok, 100}, {20, Choice::Cancel, 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        t.Answer(c.answer);
+        ChangeBufferCount(t.app, c.typed);
+        EXPECT_EQ(t.app.settings.BufferCount, c.count);
+        EXPECT_EQ(side().Buffers.size(), static_cast<size_t>(t.app.settings.BufferCount + 1));
+    }
+    EXPECT_EQ(t.ui.Messages().size(), 3u);
+    EXPECT_EQ(t.ui.Messages()[0].text, "Number of Buffers changed !\rAll Buffers will be cleared !");
+}
+
+} // namespace
+} // namespace tarvex::test

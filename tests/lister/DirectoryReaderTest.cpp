@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "lister/DirectoryReader.h"
+#include "lister/DriveList.h"
+#include "support/TestApp.h"
+
+namespace tarvex::test {
+namespace {
+
+class DirectoryReaderTest : public ::testing::Test {
+protected:
+    TestApp t;
+    Side& left() { return t.app.Sides[0]; }
+};
+
+TEST_F(DirectoryReaderTest, ReadsGroupedAndSortedWithTotalsAndShortNames) {
+    t.machine.WriteFile("D:\\work\\beta.txt", "12345");
+    t.machine.WriteFile("D:\\work\\Alpha.doc", "1");
+    t.machine.WriteFile("D:\\work\\a long name.text", "123");
+    t.machine.MakeDir("D:\\work\\zeta");
+    t.machine.MakeDir("D:\\work\\Gamma");
+    t.Read(0, "D:\\work");
+
+    EXPECT_EQ(t.Names(0), (std::vector<std::string>{"Gamma", "zeta", "a long name.text",
+                                                    "Alpha.doc", "beta.txt"}));
+    EXPECT_EQ(left().LastIndex, 4);
+    EXPECT_FALSE(left().IsEmpty);
+    EXPECT_EQ(left().TotalBytes, 9);
+    EXPECT_EQ(left().CurrentPath, "D:\\work");
+    EXPECT_EQ(left().PathText, "D:\\work");
+    const DirEntry& dir = left().Entries[0];
+    EXPECT_TRUE(dir.IsDir);
+    EXPECT_EQ(dir.SizeText, "<DIR>");
+    const DirEntry& longName = left().Entries[2];
+    EXPECT_EQ(longName.ShortName, "ALONGN~1.TEX");
+    EXPECT_EQ(longName.UpperName, "A LONG NAME.TEXT");
+    EXPECT_EQ(longName.SizeText, "3");
+    EXPECT_EQ(left().Entries[3].ShortName, "Alpha.doc"); // a valid 8.3 name keeps itself
+}
+
+TEST_F(DirectoryReaderTest, EmptyMissingAndUnreadableDirectoriesGiveAnEmptyListing) {
+    t.machine.MakeDir("D:\\empty");
+    t.machine.MakeDir("D:\\locked");
+    t.machine.WriteFile("D:\\locked\\inside.txt", "x");
+    std::filesystem::permissions(t.machine.Host("D:\\locked"), std::filesystem::perms::none);
+    std::vector<std::string> paths = {"D:\\empty", "D:\\nothere", "Q:\\"};
+    if (geteuid() != 0) // permissions do not keep the superuser out
+        paths.push_back("D:\\locked");
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        t.Read(0, path);
+        EXPECT_TRUE(left().IsEmpty);
+        EXPECT_EQ(left().LastIndex, 0);
+        EXPECT_EQ(left().TotalBytes, 0);
+        EXPECT_EQ(left().CurrentPath, path);
+    }
+    EXPECT_TRUE(t.ui.Messages().empty());
+    std::filesystem::permissions(t.machine.Host("D:\\locked"), std::filesystem::perms::owner_all);
+}
+
+TEST_F(DirectoryReaderTest, NamedPathsStandForTheirPaths) {
+    t.machine.WriteFile("C:\\WINDOWS\\win.ini", "");
+    t.machine.WriteFile("D:\\projects\\plan.txt", "");
+    t.app.pathList.Entries.push_back({"D:\\projects", "Work"});
+    struct Case {
+        const char* typed;
+        const char* read;
+    } cases[] = {
+        {"SYSTEM:\\WINDOWS", "C:\\WINDOWS"},
+        {"system:\\WINDOWS", "C:\\WINDOWS"},
+        {"[DATA]:\\projects", "D:\\projects"},
+        {"Work", "D:\\projects"},
+        {"work:\\", "D:\\projects"},
+        {"C:\\WINDOWS", "C:\\WINDOWS"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        t.Read(0, c.typed);
+        EXPECT_EQ(left().CurrentPath, c.read);
+        EXPECT_FALSE(left().IsEmpty);
+    }
+}
+
+TEST_F(DirectoryReaderTest, HostPathsAreTakenInDriveForm) {
+    t.machine.WriteFile("D:\\there\\f.txt", "");
+    t.Read(0, t.machine.Host("D:\\there"));
+    EXPECT_EQ(left().CurrentPath, "D:\\there");
+    EXPECT_EQ(t.Names(0), std::vector<std::string>{"f.txt"});
+}
+
+TEST_F(DirectoryReaderTest, SizesAboveFourGigabytesAreExact) {
+    t.machine.MakeDir("D:\\big");
+    {
+        std::ofstream out(t.machine.Host("D:\\big\\huge.bin"));
+    }
+    std::filesystem::resize_file(t.machine.Host("D:\\big\\huge.bin"), 5000000000ULL);
+    t.Read(0, "D:\\big");
+    EXPECT_EQ(left().Entries[0].Size, 5000000000.0);
+    EXPECT_EQ(left().Entries[0].SizeText, "5000000000");
+}
+
+TEST_F(DirectoryReaderTest, NamesThatAreNotUtf8AreListedAndShown) {
+    t.machine.MakeDir("D:\\odd");
+    std::string name = "caf\xe9.txt";
+    std::ofstream(t.machine.Host("D:\\odd") + "/" + name) << "x";
+    t.Read(0, "D:\\odd");
+    ASSERT_EQ(t.Names(0).size(), 1u);
+    EXPECT_EQ(t.Names(0)[0], name);
+    EXPECT_EQ(left().Entries[0].NameLength, 8);
+    EXPECT_EQ(left().Entries[0].Line.substr(0, 8), name);
+}
+
+TEST_F(DirectoryReaderTest, DirectoryExistsFollowsTheRules) {
+    t.machine.WriteFile("D:\\dir\\file.txt", "");
+    t.machine.MakeDir("D:\\emptydir");
+    struct Case {
+        const char* path;
+        bool exists;
+    } cases[] = {
+        {"", false},           {"D:\\dir", true},       {"d:\\DIR", true},
+        {"D:\\emptydir", true}, {"D:\\dir\\file.txt", false}, {"D:\\missing", false},
+        {"C:", true},          {"c:\\", true},          {"Q:\\", false},
+        {"DATA:\\dir", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(DirectoryExists(t.app, c.path), c.exists);
+    }
+}
+
+} // namespace
+} // namespace tarvex::test
