@@ -7,6 +7,9 @@
 namespace tarvex::test {
 
 QApplication& QtApplication() {
+    // Other test files of this program may have made the application already.
+    if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return *existing;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;

@@ -9,7 +9,8 @@
 
 namespace tarvex::test {
 
-// Created on first use, on the offscreen platform unless the environment names another.
+// Created on first use (unless already there), on the offscreen platform unless the
+// environment names another.
 QApplication& QtApplication();
 
 // The child of `parent` with this object name; fails the test when there is none.
