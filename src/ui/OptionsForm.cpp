@@ -19,7 +19,7 @@
 
 using tarvex::OptionsDialog;
 
-struct OptionsForm::FieldSpec {
+struct OptionsForm::FieldInfo {
     int labelText;   // interface text of the label
     int toolTipText; // interface text of the tool tip; -1 when none
     const char* objectName;
@@ -127,11 +127,11 @@ QLabel* OptionsForm::addSwatch(QGridLayout* grid, int index, int row, int column
 }
 
 QWidget* OptionsForm::miscTab(size_t firstBox, size_t endBox) {
-    static const FieldSpec kFirst[] = {
+    static const FieldInfo kFirst[] = {
         {127, -1, "TextBuffers", &OptionsDialog::BufferCountText},
         {182, -1, "TextNameWidth", &OptionsDialog::NameWidthText},
     };
-    static const FieldSpec kSecond[] = {
+    static const FieldInfo kSecond[] = {
         {282, -1, "TextTempDir", &OptionsDialog::TempDir},
         {469, 470, "TextEncodeKey", &OptionsDialog::EncodeKey},
         {468, -1, "TextCopyChunkSize", &OptionsDialog::CopyChunkSizeText},
@@ -168,20 +168,20 @@ void OptionsForm::addCheckBoxes(QGridLayout* grid, size_t firstBox, size_t endBo
     }
 }
 
-void OptionsForm::addFields(QGridLayout* grid, const FieldSpec* specs, size_t count) {
+void OptionsForm::addFields(QGridLayout* grid, const FieldInfo* infos, size_t count) {
     for (size_t i = 0; i < count; ++i) {
-        const FieldSpec& spec = specs[i];
-        auto* label = new QLabel(text(app_, spec.labelText));
-        auto* edit = new QLineEdit(toQString(model_.*spec.value));
-        edit->setObjectName(spec.objectName);
-        if (spec.toolTipText >= 0) {
-            label->setToolTip(text(app_, spec.toolTipText));
+        const FieldInfo& info = infos[i];
+        auto* label = new QLabel(text(app_, info.labelText));
+        auto* edit = new QLineEdit(toQString(model_.*info.value));
+        edit->setObjectName(info.objectName);
+        if (info.toolTipText >= 0) {
+            label->setToolTip(text(app_, info.toolTipText));
             edit->setToolTip(label->toolTip());
         }
         int row = grid->rowCount();
         grid->addWidget(label, row, 0);
         grid->addWidget(edit, row, 1);
-        fields_.push_back({edit, spec.value});
+        fields_.push_back({edit, info.value});
     }
 }
 
@@ -202,7 +202,7 @@ QWidget* OptionsForm::sizeUnitRow() {
 }
 
 QWidget* OptionsForm::bankTab() {
-    static const FieldSpec kBank[] = {
+    static const FieldInfo kBank[] = {
         {78, -1, "TextButtonColumns", &OptionsDialog::ButtonColumnsText},
         {80, -1, "TextButtonRows", &OptionsDialog::ButtonRowsText},
         {79, -1, "TextButtonGapH", &OptionsDialog::ButtonGapHText},

@@ -30,7 +30,7 @@ private:
         QLineEdit* edit;
         std::string tarvex::OptionsDialog::*value;
     };
-    struct FieldSpec;
+    struct FieldInfo;
 
     QWidget* languageTab();
     QWidget* colorsTab();
@@ -38,7 +38,7 @@ private:
     QWidget* bankTab();
     QWidget* pathsTab();
     void addCheckBoxes(QGridLayout* grid, size_t firstBox, size_t endBox);
-    void addFields(QGridLayout* grid, const FieldSpec* specs, size_t count);
+    void addFields(QGridLayout* grid, const FieldInfo* infos, size_t count);
     QWidget* sizeUnitRow();
     QLabel* addSwatch(QGridLayout* grid, int index, int row, int column);
     void chooseLanguageFile();

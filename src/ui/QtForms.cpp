@@ -1,14 +1,25 @@
-// The port's dialogs that show a model of the core and the windows the front end owns.
+// The port's dialogs that show a model of the core, the windows the front end owns, and
+// resizing the main window.
+#include <QScreen>
+
 #include "AboutForm.h"
+#include "DriveListForm.h"
 #include "MainMenuForm.h"
 #include "OptionsForm.h"
+#include "PatternSelectForm.h"
 #include "QtUi.h"
 #include "TarvexWindow.h"
 #include "core/MainMenu.h"
+#include "lister/DriveListWindow.h"
+#include "lister/Selection.h"
 
 using namespace tarvex;
 
 namespace {
+
+constexpr int kTwipsPerPixel = 15;
+constexpr int kSmallHeightTwips = 4000;
+constexpr int kSmallHeightPixels = (kSmallHeightTwips + kTwipsPerPixel / 2) / kTwipsPerPixel;
 
 // The about window is reached only through the main menu; while the menu is shown its
 // application supplies the about window's texts.
@@ -65,4 +76,36 @@ void QtUi::ShowWindow(UiWindow window) {
     AboutForm form(*menuApp, window_);
     centreOn(&form, window_);
     form.exec();
+}
+
+void QtUi::ShowDriveList(DriveListWindow& window) {
+    DriveListForm form(window, window_);
+    if (window_)
+        form.move(DriveListForm::placeFor(window_->frameGeometry(), window.SideIndex()));
+    form.exec();
+}
+
+void QtUi::ShowPatternSelect(PatternSelectWindow& window) {
+    PatternSelectForm form(window, window_);
+    if (window_)
+        window_->placeOverActiveSide(&form);
+    form.exec();
+}
+
+void QtUi::ResizeWindow(WindowResize resize) {
+    if (!window_ || window_->isMinimized() || window_->isMaximized())
+        return;
+    // Heights are the frame's; the title bar and borders come off the client area.
+    int border = window_->frameGeometry().height() - window_->height();
+    switch (resize) {
+    case WindowResize::FullHeight: {
+        QRect available = window_->screen()->availableGeometry();
+        window_->move(window_->frameGeometry().left(), available.top());
+        window_->resize(window_->width(), available.height() - border);
+        break;
+    }
+    case WindowResize::SmallHeight:
+        window_->resize(window_->width(), kSmallHeightPixels - border);
+        break;
+    }
 }
