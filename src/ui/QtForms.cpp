@@ -3,6 +3,7 @@
 #include <QScreen>
 
 #include "AboutForm.h"
+#include "ButtonEditorForm.h"
 #include "DriveListForm.h"
 #include "MainMenuForm.h"
 #include "OptionsForm.h"
@@ -21,21 +22,6 @@ constexpr int kTwipsPerPixel = 15;
 constexpr int kSmallHeightTwips = 4000;
 constexpr int kSmallHeightPixels = (kSmallHeightTwips + kTwipsPerPixel / 2) / kTwipsPerPixel;
 
-// The about window is reached only through the main menu; while the menu is shown its
-// application supplies the about window's texts.
-App* menuApp = nullptr;
-
-class MenuAppScope {
-public:
-    explicit MenuAppScope(App& app) : saved_(menuApp) { menuApp = &app; }
-    ~MenuAppScope() { menuApp = saved_; }
-    MenuAppScope(const MenuAppScope&) = delete;
-    MenuAppScope& operator=(const MenuAppScope&) = delete;
-
-private:
-    App* saved_;
-};
-
 void centreOn(QWidget* dialog, const QWidget* main) {
     if (!main)
         return;
@@ -47,7 +33,6 @@ void centreOn(QWidget* dialog, const QWidget* main) {
 } // namespace
 
 void QtUi::ShowMainMenu(MainMenu& menu) {
-    MenuAppScope scope(menu.AppOf());
     MainMenuForm form(menu, window_);
     centreOn(&form, window_);
     form.exec();
@@ -59,11 +44,12 @@ void QtUi::ShowOptions(OptionsDialog& dialog) {
     form.exec();
 }
 
+// The windows the front end owns need the main window's application.
 bool QtUi::HasWindow(UiWindow window) const {
     switch (window) {
     case UiWindow::About:
-        return true;
     case UiWindow::ButtonEditor:
+        return window_ != nullptr;
     case UiWindow::FileTypeEditor:
         return false;
     }
@@ -71,9 +57,13 @@ bool QtUi::HasWindow(UiWindow window) const {
 }
 
 void QtUi::ShowWindow(UiWindow window) {
-    if (window != UiWindow::About || !menuApp)
+    if (!HasWindow(window))
         return;
-    AboutForm form(*menuApp, window_);
+    if (window == UiWindow::ButtonEditor) {
+        showButtonEditor(window_->app(), window_);
+        return;
+    }
+    AboutForm form(window_->app(), window_);
     centreOn(&form, window_);
     form.exec();
 }

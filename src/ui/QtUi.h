@@ -18,6 +18,9 @@ public:
     void ShowOptions(tarvex::OptionsDialog& dialog) override;
     bool HasWindow(tarvex::UiWindow window) const override;
     void ShowWindow(tarvex::UiWindow window) override;
+    void ShowDriveList(tarvex::DriveListWindow& window) override;
+    void ShowPatternSelect(tarvex::PatternSelectWindow& window) override;
+    void ResizeWindow(tarvex::WindowResize resize) override;
     void SetBusy(bool busy) override;
     void Pump() override;
     void Changed(tarvex::ViewPart part, int side) override;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+
+#include "QtTestSupport.h"
 #include <QKeyEvent>
 #include <QTimer>
 #include <vector>
@@ -16,17 +18,6 @@ namespace {
 
 using namespace tarvex;
 
-QApplication& Application() {
-    static int argc = 1;
-    static char name[] = "test_ui";
-    static char* argv[] = {name, nullptr};
-    static QApplication* application =
-        qobject_cast<QApplication*>(QCoreApplication::instance())
-            ? qobject_cast<QApplication*>(QCoreApplication::instance())
-            : new QApplication(argc, argv);
-    return *application;
-}
-
 void Key(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QKeyEvent press(QEvent::KeyPress, key, modifiers);
     QApplication::sendEvent(target, &press);
@@ -34,7 +25,7 @@ void Key(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModif
 
 class MultiRequesterFormTest : public ::testing::Test {
 protected:
-    void SetUp() override { Application(); }
+    void SetUp() override { test::QtApplication(); }
 
     ScriptedUi ui;
     ManualClock clock;

@@ -10,10 +10,16 @@
 namespace tarvex::test {
 namespace {
 
-TEST(QtUiWindows, OnlyTheAboutWindowIsThere) {
+TEST(QtUiWindows, TheMainWindowOwnsAboutAndTheButtonEditor) {
+    QApplication& qt = QtApplication();
+    (void)qt;
     QtUi ui;
+    EXPECT_FALSE(ui.HasWindow(UiWindow::About));
+    TestApp t;
+    TarvexWindow window{t.app};
+    ui.setWindow(&window);
     EXPECT_TRUE(ui.HasWindow(UiWindow::About));
-    EXPECT_FALSE(ui.HasWindow(UiWindow::ButtonEditor));
+    EXPECT_TRUE(ui.HasWindow(UiWindow::ButtonEditor));
     EXPECT_FALSE(ui.HasWindow(UiWindow::FileTypeEditor));
 }
 

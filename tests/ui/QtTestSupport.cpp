@@ -7,16 +7,8 @@
 namespace tarvex::test {
 
 QApplication& QtApplication() {
-    // Other test files of this program may have made the application already.
-    if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance()))
-        return *existing;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "test_ui";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-    return application;
+    // The test program's main made it before the first test.
+    return *qobject_cast<QApplication*>(QCoreApplication::instance());
 }
 
 void ClickRow(QListWidget& list, int row) {
