@@ -9,8 +9,8 @@
 
 namespace tarvex::test {
 
-// Created on first use (unless already there), on the offscreen platform unless the
-// environment names another.
+// The application the test program's main made (offscreen unless the environment names
+// another platform).
 QApplication& QtApplication();
 
 // The child of `parent` with this object name; fails the test when there is none.
