@@ -56,7 +56,6 @@ start_program() {
     local program="$build/src/app/tarvex"
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
         echo "No display found: starting Tarvex under a virtual framebuffer (xvfb-run)."
-        echo "Screenshots of it can be taken with: xwd -root -display \$DISPLAY"
         exec xvfb-run -a -s "-screen 0 1280x1024x24" "$program" "$@"
     fi
     exec "$program" "$@"

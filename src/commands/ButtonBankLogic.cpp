@@ -34,10 +34,12 @@ void SetDefaultButtons(App& app) {
     }
 }
 
-int BankButtonCount(const ButtonBank& bank) { return bank.ButtonRows * bank.ButtonColumns; }
+int BankButtonCount(const ButtonBank& bank) {
+    return bank.ButtonRows * bank.ButtonColumns;
+}
 
-ButtonRect BankButtonRect(const ButtonBank& bank, int i, int areaLeft, int areaTop,
-                          int areaHeight, int innerWidth) {
+ButtonRect BankButtonRect(const ButtonBank& bank, int i, int areaLeft, int areaTop, int areaHeight,
+                          int innerWidth) {
     int g = bank.ButtonGapV + 2;
     int h = bank.ButtonGapH + 2;
     int rows = std::max(bank.ButtonRows, 1);
@@ -60,8 +62,8 @@ const ButtonDef& BankButtonDef(const App& app, int set, int i) {
 }
 
 int SliderMaximum(const ButtonBank& bank) {
-    double max = std::ceil(double(bank.ButtonCount) / std::max(bank.ButtonColumns, 1) -
-                           bank.ButtonRows);
+    double max =
+        std::ceil(double(bank.ButtonCount) / std::max(bank.ButtonColumns, 1) - bank.ButtonRows);
     return std::max(0, static_cast<int>(max));
 }
 

@@ -18,8 +18,8 @@ struct ButtonRect {
 
 // Where bank button i goes, for a button area at `areaLeft`/`areaTop` of `areaHeight`
 // pixels (ButtonAreaOffset included) in a window of `innerWidth` pixels.
-ButtonRect BankButtonRect(const ButtonBank& bank, int i, int areaLeft, int areaTop,
-                          int areaHeight, int innerWidth);
+ButtonRect BankButtonRect(const ButtonBank& bank, int i, int areaLeft, int areaTop, int areaHeight,
+                          int innerWidth);
 int BankButtonCount(const ButtonBank& bank);
 // The definition bank button i shows (set 0, or set 1 while held with the right button).
 const ButtonDef& BankButtonDef(const App& app, int set, int i);

@@ -32,7 +32,8 @@ void VirusScan(App& app, int) {
     const std::string& program = app.settings.ProgramPaths[AntiVirusProgram];
     std::string folder = app.Active().CurrentPath;
     std::string shortFolder = platform::ShortPathName(folder);
-    std::string line = program + " " + platform::ShellWord(shortFolder.empty() ? folder : shortFolder);
+    std::string line =
+        program + " " + platform::ShellWord(shortFolder.empty() ? folder : shortFolder);
     if (program.empty() || !platform::StartProgram(line, folder, platform::WindowStyle::Normal))
         ShowMessage(app, app.Text(6));
 }
@@ -55,7 +56,8 @@ void Message(App& app, int) {
         return;
     std::string text = app.commands.CommandArgument.empty() ? std::string(fixed::kProceedOrCancel)
                                                             : app.commands.CommandArgument;
-    if (AskQuestion(app, text, MessageButtons::OkCancel, MessageIcon::Question) != MessageAnswer::Ok)
+    if (AskQuestion(app, text, MessageButtons::OkCancel, MessageIcon::Question) !=
+        MessageAnswer::Ok)
         app.ScriptAbort = true;
 }
 
@@ -71,7 +73,9 @@ void CloseList(App& app, int) {
     app.ui.Changed(ViewPart::OutputList, -1);
 }
 
-void Set(App& app, int buttonIndex) { SetOption(app, ArgumentOrFirstLine(app, buttonIndex)); }
+void Set(App& app, int buttonIndex) {
+    SetOption(app, ArgumentOrFirstLine(app, buttonIndex));
+}
 
 void RefreshDriveDir(App& app, int) {
     RefreshDriveList(app);
@@ -79,8 +83,7 @@ void RefreshDriveDir(App& app, int) {
     ReReadOther(app);
 }
 
-template <int Preset>
-void SelectPreset(App& app, int) {
+template <int Preset> void SelectPreset(App& app, int) {
     OpenPatternSelect(app, Preset);
 }
 

@@ -7,10 +7,10 @@
 
 namespace tarvex {
 
-constexpr int kCommandNameCount = 91;   // CommandNames 0..90
-constexpr int kLastCommandIndex = 88;   // the highest index lookup and editor consider
-constexpr int kExternalCommand = 255;   // the pressed button's command lines
-constexpr int kFileTypeCommand = 666;   // the file-type action on the clicked entry
+constexpr int kCommandNameCount = 91; // CommandNames 0..90
+constexpr int kLastCommandIndex = 88; // the highest index lookup and editor consider
+constexpr int kExternalCommand = 255; // the pressed button's command lines
+constexpr int kFileTypeCommand = 666; // the file-type action on the clicked entry
 constexpr int kHiddenGameCommand = 87;
 
 struct CommandState {

@@ -97,12 +97,16 @@ constexpr std::array<CommandInfo, 86> kCommands = {{
 }};
 
 constexpr std::array<int, 23> kWithoutEntries = {1,  3,  13, 17, 18, 19, 20, 22, 23, 24, 25, 26,
-                                                  27, 28, 29, 30, 31, 38, 39, 40, 41, 42, 47};
+                                                 27, 28, 29, 30, 31, 38, 39, 40, 41, 42, 47};
 
 } // namespace
 
-const CommandInfo* CommandTableBegin() { return kCommands.data(); }
-const CommandInfo* CommandTableEnd() { return kCommands.data() + kCommands.size(); }
+const CommandInfo* CommandTableBegin() {
+    return kCommands.data();
+}
+const CommandInfo* CommandTableEnd() {
+    return kCommands.data() + kCommands.size();
+}
 
 void BuildCommandTable(App& app) {
     app.commands.CommandNames.fill("");

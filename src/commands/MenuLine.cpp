@@ -61,7 +61,9 @@ bool Drives(App& app) {
     return false;
 }
 
-bool Quit(App& app) { return QuitFromMenu(app) == CloseAnswer::Close; }
+bool Quit(App& app) {
+    return QuitFromMenu(app) == CloseAnswer::Close;
+}
 
 constexpr std::array<MenuLine, kMenuLineCount> kMenuLines = {{
     {"Menu", Menu},

@@ -99,7 +99,8 @@ bool DisconnectNetworkDrive(App& app, char letter) {
 }
 
 void NetworkConnect(App& app, int) {
-    std::string location = Ask(app, fixed::kNetworkConnectPrompt, std::string(fixed::kNetworkDefault));
+    std::string location =
+        Ask(app, fixed::kNetworkConnectPrompt, std::string(fixed::kNetworkDefault));
     if (location.empty() || location == fixed::kNetworkDefault)
         return;
     std::optional<std::string> folder = NetworkFolderOf(location);

@@ -16,9 +16,15 @@ struct NamedKey {
 };
 
 constexpr NamedKey kNamedKeys[] = {
-    {Key::Backspace, "BackSpace"}, {Key::Insert, "Insert"}, {Key::Delete, "Delete"},
-    {Key::Home, "Pos1"},           {Key::End, "End"},       {Key::Left, "Left"},
-    {Key::Up, "Up"},               {Key::Right, "Right"},   {Key::Down, "Down"},
+    {Key::Backspace, "BackSpace"},
+    {Key::Insert, "Insert"},
+    {Key::Delete, "Delete"},
+    {Key::Home, "Pos1"},
+    {Key::End, "End"},
+    {Key::Left, "Left"},
+    {Key::Up, "Up"},
+    {Key::Right, "Right"},
+    {Key::Down, "Down"},
 };
 
 std::string KeyName(int code) {
@@ -92,8 +98,8 @@ bool RunShortcut(App& app, const KeyPress& key) {
     Match match = FindShortcut(app, text);
     if (match.set < 0)
         return false;
-    const ButtonDef& button = app.buttons.Sets[static_cast<size_t>(match.set)]
-                                              [static_cast<size_t>(match.index)];
+    const ButtonDef& button =
+        app.buttons.Sets[static_cast<size_t>(match.set)][static_cast<size_t>(match.index)];
     Side& side = app.Active();
     int cursorEntry = side.TopIndex + side.CursorRow;
     bool selectCursor = CommandNeedsEntries(button.CommandCode) && !AnySelected(side) &&

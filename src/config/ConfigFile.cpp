@@ -70,7 +70,8 @@ std::string ConfigurationText(App& app) {
 bool SaveConfiguration(App& app) {
     std::string programFolder = platform::ProgramFolder();
     platform::SetCurrentDirectory(programFolder);
-    std::error_code error = platform::WriteFileAtomic(app.settings.ConfigFile, ConfigurationText(app));
+    std::error_code error =
+        platform::WriteFileAtomic(app.settings.ConfigFile, ConfigurationText(app));
     platform::SetCurrentDirectory(programFolder);
     if (error) {
         ShowMessage(app, app.Text(42));

@@ -151,7 +151,9 @@ const ConfigVersion* VersionOfHeader(std::string_view header) {
     return nullptr;
 }
 
-const ConfigVersion& CurrentConfigVersion() { return kVersions.back(); }
+const ConfigVersion& CurrentConfigVersion() {
+    return kVersions.back();
+}
 
 void WalkConfiguration(ConfigStream& s, App& app, const ConfigVersion& version) {
     Head(s, app, version);

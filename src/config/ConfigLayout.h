@@ -6,10 +6,10 @@
 namespace tarvex {
 
 struct ConfigVersion {
-    int number;           // 1, 2 or 3
-    int buttonLines;      // command lines per button record
-    int programPaths;     // ProgramPaths lines
-    int archiveTexts;     // archive option texts
+    int number;       // 1, 2 or 3
+    int buttonLines;  // command lines per button record
+    int programPaths; // ProgramPaths lines
+    int archiveTexts; // archive option texts
     const char* header;
 };
 

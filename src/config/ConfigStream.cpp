@@ -95,14 +95,18 @@ void ConfigReader::Real(double& value) {
         value = LeadingNumber(line);
 }
 
-void ConfigReader::RealText(std::string& text, double) { Text(text); }
+void ConfigReader::RealText(std::string& text, double) {
+    Text(text);
+}
 
 void ConfigWriter::Line(std::string_view text) {
     out_.append(text);
     out_.append("\r\n");
 }
 
-void ConfigWriter::Label(std::string_view line) { Line(line); }
+void ConfigWriter::Label(std::string_view line) {
+    Line(line);
+}
 // A value cannot hold a line break: it would split the line and shift every later one.
 void ConfigWriter::Text(std::string& value) {
     std::string line = value;
@@ -112,9 +116,17 @@ void ConfigWriter::Text(std::string& value) {
     }
     Line(line);
 }
-void ConfigWriter::Int16(int& value) { Line(ConfigNumber(value)); }
-void ConfigWriter::Int32(int32_t& value) { Line(ConfigNumber(value)); }
-void ConfigWriter::Real(double& value) { Line(ConfigReal(value)); }
-void ConfigWriter::RealText(std::string&, double current) { Line(ConfigReal(current)); }
+void ConfigWriter::Int16(int& value) {
+    Line(ConfigNumber(value));
+}
+void ConfigWriter::Int32(int32_t& value) {
+    Line(ConfigNumber(value));
+}
+void ConfigWriter::Real(double& value) {
+    Line(ConfigReal(value));
+}
+void ConfigWriter::RealText(std::string&, double current) {
+    Line(ConfigReal(current));
+}
 
 } // namespace tarvex

@@ -6,8 +6,8 @@
 
 namespace tarvex {
 
-constexpr int kUiTextCount = 497; // UiText 0..496 (495, 496: two option captions)
-constexpr int kPlaceholderHelpCount = 14; // PlaceholderHelp 0..13
+constexpr int kUiTextCount = 497;            // UiText 0..496 (495, 496: two option captions)
+constexpr int kPlaceholderHelpCount = 14;    // PlaceholderHelp 0..13
 constexpr int kCommandDescriptionCount = 89; // CommandDescriptions 0..88
 
 struct Texts {

@@ -8,7 +8,9 @@
 
 namespace tarvex {
 
-std::string MainMenu::Caption() const { return app_.Text(115); }
+std::string MainMenu::Caption() const {
+    return app_.Text(115);
+}
 
 std::vector<MenuItem> MainMenu::Items() const {
     return {

@@ -34,7 +34,9 @@ const std::array<OptionInfo, kOptionCount> kOptionTable = {{
     {Opt::TESTMODE, "TESTMODE", -1, "Testmode", 28, 1},
 }};
 
-const OptionInfo& InfoOf(Opt option) { return kOptionTable[static_cast<int>(option)]; }
+const OptionInfo& InfoOf(Opt option) {
+    return kOptionTable[static_cast<int>(option)];
+}
 
 Options::Options() {
     for (const OptionInfo& info : kOptionTable)

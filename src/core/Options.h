@@ -42,9 +42,9 @@ constexpr int kOptionCount = static_cast<int>(Opt::Count);
 struct OptionInfo {
     Opt option;
     std::string_view key;
-    int captionText;  // interface text of the dialog's check box caption; -1 when none
+    int captionText;               // interface text of the dialog's check box caption; -1 when none
     std::string_view fixedCaption; // the caption of an option that has no interface text
-    int checkBox;     // check box number in the options dialog
+    int checkBox;                  // check box number in the options dialog
     int16_t byDefault;
 };
 

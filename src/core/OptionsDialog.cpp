@@ -19,9 +19,13 @@ constexpr std::array<int, kProgramPathCount> kProgramToolTips = {391, 392, 393, 
 constexpr std::array<int, kEntryColorCount> kColorCaptions = {352, 353, 354, 355, 352, 353,
                                                               354, 355, 356, 357, 415};
 
-int Number(const std::string& text) { return static_cast<int>(std::lround(LeadingNumber(text))); }
+int Number(const std::string& text) {
+    return static_cast<int>(std::lround(LeadingNumber(text)));
+}
 
-std::string Plain(int value) { return std::to_string(value); }
+std::string Plain(int value) {
+    return std::to_string(value);
+}
 
 } // namespace
 

@@ -10,7 +10,7 @@
 namespace tarvex {
 
 struct OptionCheckBox {
-    int number;  // check box number in the dialog
+    int number; // check box number in the dialog
     Opt option;
     std::string caption;
 };

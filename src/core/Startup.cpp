@@ -70,13 +70,15 @@ void ShowStartDirectories(App& app) {
 
 } // namespace
 
-std::string ProgramTitle() { return std::string("Tarvex ") + TARVEX_VERSION; }
+std::string ProgramTitle() {
+    return std::string("Tarvex ") + TARVEX_VERSION;
+}
 
 StartResult CheckLibraryVersion(App& app, int version) {
     if (version >= kRequiredLibraryVersion)
         return StartResult::Running;
-    ShowMessage(app, std::string(fixed::kLibraryTooOld) + "\r" + std::string(fixed::kVersionInstalled) +
-                         Str(version));
+    ShowMessage(app, std::string(fixed::kLibraryTooOld) + "\r" +
+                         std::string(fixed::kVersionInstalled) + Str(version));
     app.options[Opt::EXITATONCE] = 1;
     app.ui.CloseMainWindow();
     return StartResult::Ended;

@@ -7,7 +7,9 @@ namespace tarvex {
 
 namespace {
 
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char Upper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // Length of the UTF-8 sequence starting at `pos`; 1 for a byte that starts none.
 size_t SequenceLength(std::string_view text, size_t pos) {

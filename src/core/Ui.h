@@ -19,10 +19,10 @@ struct FileRequest {
 
 // What the front end must show again after the core changed it.
 enum class ViewPart {
-    Rows,          // a side's rows, cursor frame and scroll bars
-    PathField,     // a side's path field text, colour and mode
+    Rows,      // a side's rows, cursor frame and scroll bars
+    PathField, // a side's path field text, colour and mode
     StatusLine,
-    Caption,       // the window caption
+    Caption, // the window caption
     OutputList,
     SideButtons,   // side-copy caption and the like
     Colors,        // window and entry colours

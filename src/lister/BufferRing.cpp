@@ -14,7 +14,9 @@ namespace tarvex {
 
 namespace {
 
-int SlotCount(const App& app) { return app.settings.BufferCount + 1; }
+int SlotCount(const App& app) {
+    return app.settings.BufferCount + 1;
+}
 
 int Wrap(const App& app, int pointer) {
     int slots = SlotCount(app);

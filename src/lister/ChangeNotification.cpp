@@ -29,7 +29,8 @@ void PollChangeNotifications(App& app) {
         return;
     for (int u = 0; u < 2; ++u) {
         Side& side = app.Sides[u];
-        if (!EqualsNoCase(side.WatchedPath, side.CurrentPath) || side.RearmRequested || !side.Watch) {
+        if (!EqualsNoCase(side.WatchedPath, side.CurrentPath) || side.RearmRequested ||
+            !side.Watch) {
             side.WatchedPath = side.CurrentPath;
             Arm(side);
             side.Notified = false;

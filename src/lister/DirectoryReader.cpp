@@ -61,7 +61,8 @@ std::string ResolveNamedPath(const App& app, std::string_view path) {
         return platform::FromTypedPath(path);
     size_t mark = path.find(":\\");
     std::string_view prefix = mark == std::string_view::npos ? path : path.substr(0, mark);
-    std::string_view rest = mark == std::string_view::npos ? std::string_view() : path.substr(mark + 2);
+    std::string_view rest =
+        mark == std::string_view::npos ? std::string_view() : path.substr(mark + 2);
     if (prefix.empty())
         return std::string(path);
     std::string bracketed = "[" + std::string(prefix) + "]";

@@ -17,7 +17,8 @@ constexpr int kExtraCaptionChars = 10;
 void QueryDrive(Side& side) {
     side.DiskSize = 0;
     side.DiskFree = 0;
-    std::string root = side.CurrentPath.empty() ? std::string() : side.CurrentPath.substr(0, 1) + ":\\";
+    std::string root =
+        side.CurrentPath.empty() ? std::string() : side.CurrentPath.substr(0, 1) + ":\\";
     if (auto space = platform::GetDiskFreeSpace(root)) {
         double cluster = static_cast<double>(space->sectorsPerCluster * space->bytesPerSector);
         side.DiskSize = static_cast<double>(space->totalClusters) * cluster;
@@ -132,8 +133,8 @@ void Redisplay(App& app, int top) {
         if (!side.IsEmpty && i >= 0 && i <= side.LastIndex) {
             DirEntry& entry = side.Entries[static_cast<size_t>(i)];
             row = RowColors(app, entry);
-            row.Caption = CharMid(entry.Line, side.HorizontalOffset,
-                                  side.VisibleChars + kExtraCaptionChars);
+            row.Caption =
+                CharMid(entry.Line, side.HorizontalOffset, side.VisibleChars + kExtraCaptionChars);
             row.ToolTip = entry.Name + "    " + entry.SizeText;
         } else {
             row.Fore = app.settings.EntryColors[0];
@@ -150,7 +151,9 @@ void Redisplay(App& app, int top) {
     app.ui.Changed(ViewPart::Rows, app.ActiveSide);
 }
 
-void RedisplayActive(App& app) { Redisplay(app, app.Active().TopIndex); }
+void RedisplayActive(App& app) {
+    Redisplay(app, app.Active().TopIndex);
+}
 
 void RedisplaySide(App& app, int side) {
     SideSwitch on(app, side);

@@ -8,7 +8,9 @@ namespace tarvex {
 
 DriveListWindow::DriveListWindow(App& app, int side) : app_(app), side_(side) {}
 
-std::string DriveListWindow::Caption() const { return app_.Text(401); }
+std::string DriveListWindow::Caption() const {
+    return app_.Text(401);
+}
 
 std::vector<std::string> DriveListWindow::Lines() const {
     std::vector<std::string> lines;

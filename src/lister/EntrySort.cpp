@@ -12,8 +12,7 @@ bool NameLess(const DirEntry& a, const DirEntry& b) {
     return a.Name < b.Name;
 }
 
-template <typename Less>
-void SortRange(std::vector<DirEntry>& entries, int lo, int hi, Less less) {
+template <typename Less> void SortRange(std::vector<DirEntry>& entries, int lo, int hi, Less less) {
     if (lo < 0 || hi >= static_cast<int>(entries.size()) || lo >= hi)
         return;
     std::stable_sort(entries.begin() + lo, entries.begin() + hi + 1, less);

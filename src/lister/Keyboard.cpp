@@ -187,6 +187,8 @@ bool KeyDown(App& app, const KeyPress& key) {
            (key.code >= Key::Left && key.code <= Key::Down);
 }
 
-void KeyUp(App& app) { app.nav.ShiftHeld = false; }
+void KeyUp(App& app) {
+    app.nav.ShiftHeld = false;
+}
 
 } // namespace tarvex

@@ -67,7 +67,9 @@ std::string Narrow(const std::u32string& wide) {
     return text;
 }
 
-std::u32string Ascii(std::string_view text) { return std::u32string(text.begin(), text.end()); }
+std::u32string Ascii(std::string_view text) {
+    return std::u32string(text.begin(), text.end());
+}
 
 void Place(std::string& line, int column, std::string_view text) {
     for (size_t k = 0; k < text.size(); ++k) {

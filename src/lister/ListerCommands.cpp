@@ -137,7 +137,8 @@ void ApplyFilter(App& app, const std::string& text) {
 }
 
 void FilterCommand(App& app, int buttonIndex) {
-    std::optional<std::string> text = CommandArgumentFor(app, buttonIndex, 18, app.nav.LastFilterText);
+    std::optional<std::string> text =
+        CommandArgumentFor(app, buttonIndex, 18, app.nav.LastFilterText);
     if (text && !text->empty())
         ApplyFilter(app, *text);
 }

@@ -8,7 +8,7 @@
 namespace tarvex {
 
 struct Listing {
-    std::string CurrentPath; // a ring slot's Path; empty = empty slot
+    std::string CurrentPath;       // a ring slot's Path; empty = empty slot
     std::vector<DirEntry> Entries; // 0..LastIndex; one blank entry when empty
     int TopIndex = 0;
     int LastIndex = 0;

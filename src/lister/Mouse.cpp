@@ -15,9 +15,13 @@ namespace {
 constexpr int kOtherSideRows = 51; // row indexes this far apart lie on different sides
 constexpr double kDragAfterOpenSeconds = 1.0;
 
-double Now(const App& app) { return app.clock.SecondsSinceMidnight(); }
+double Now(const App& app) {
+    return app.clock.SecondsSinceMidnight();
+}
 
-int RowIndex(int side, int row) { return side * 100 + row; }
+int RowIndex(int side, int row) {
+    return side * 100 + row;
+}
 
 // The gesture two clicks make, 0 for none.
 int GestureOf(const App& app, const RowClick& a, MouseButton b, int bRow) {

@@ -60,7 +60,8 @@ std::string ParentPath(const std::string& path) {
 void GoParent(App& app) {
     Side& side = app.Active();
     StoreListing(app);
-    side.BufferPointer = side.BufferPointer - 1 < 0 ? app.settings.BufferCount : side.BufferPointer - 1;
+    side.BufferPointer =
+        side.BufferPointer - 1 < 0 ? app.settings.BufferCount : side.BufferPointer - 1;
     std::string parent = ParentPath(side.CurrentPath);
     if (parent != side.CurrentPath) {
         side.CurrentPath = parent;

@@ -10,7 +10,7 @@ struct RowClick {
     bool valid = false;
     double time = 0; // seconds since midnight
     MouseButton button = MouseButton::Left;
-    int row = 0;     // 0..199: side * 100 + row
+    int row = 0; // 0..199: side * 100 + row
 };
 
 enum class DragKind { None, Selection, Scroll };

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "lister/Activation.h"
 #include "core/TextUtil.h"
+#include "lister/Activation.h"
 #include "lister/Display.h"
 
 namespace tarvex {

@@ -10,8 +10,7 @@ namespace tarvex {
 
 namespace {
 
-template <typename Change>
-void ForEachEntry(App& app, Change change) {
+template <typename Change> void ForEachEntry(App& app, Change change) {
     Side& side = app.Active();
     if (side.IsEmpty)
         return;
@@ -87,7 +86,9 @@ void SelectMissing(App& app) {
     Finish(app);
 }
 
-std::string PatternSelectWindow::Caption() const { return app_.Text(65); }
+std::string PatternSelectWindow::Caption() const {
+    return app_.Text(65);
+}
 
 std::string PatternSelectWindow::ButtonCaption(SelectAction action) const {
     return app_.Text(286 + static_cast<int>(action));

@@ -10,8 +10,8 @@
 
 namespace tarvex {
 
-constexpr int kMaxRows = 100;        // row labels per side
-constexpr int kMaxEntries = 32767;   // 16-bit entry indexes
+constexpr int kMaxRows = 100;      // row labels per side
+constexpr int kMaxEntries = 32767; // 16-bit entry indexes
 
 // One painted row: the caption is cut from the entry's line, nothing is formatted.
 struct RowView {
@@ -29,7 +29,13 @@ struct ScrollBar {
 
 enum class PathFieldMode { Browse, Edit };
 
-enum SortMethodCode : int { SortByName = 0, SortBySize = 1, SortByDate = 2, SortByExtension = 3, NoSort = 4 };
+enum SortMethodCode : int {
+    SortByName = 0,
+    SortBySize = 1,
+    SortByDate = 2,
+    SortByExtension = 3,
+    NoSort = 4
+};
 enum SortGroupingCode : int { Mixed = 0, DirsFirst = 1, FilesFirst = 2 };
 
 struct Side : Listing {

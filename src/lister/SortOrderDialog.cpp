@@ -25,8 +25,12 @@ std::string SortOrderDialog::MethodCaption() const {
     return app_.Text(kMethodTexts + app_.Active().SortMethod % 5);
 }
 
-std::string SortOrderDialog::OkCaption() const { return app_.Text(292); }
-std::string SortOrderDialog::CancelCaption() const { return app_.Text(293); }
+std::string SortOrderDialog::OkCaption() const {
+    return app_.Text(292);
+}
+std::string SortOrderDialog::CancelCaption() const {
+    return app_.Text(293);
+}
 
 void SortOrderDialog::StepGrouping() {
     int& grouping = app_.Active().SortGrouping;
@@ -38,7 +42,9 @@ void SortOrderDialog::StepMethod() {
     method = (method + 1) % 5;
 }
 
-void SortOrderDialog::Ok() { result_ = Result::Ok; }
+void SortOrderDialog::Ok() {
+    result_ = Result::Ok;
+}
 
 void SortOrderDialog::Cancel() {
     app_.Active().SortGrouping = savedGrouping_;

@@ -5,8 +5,8 @@
 #include "core/TextUtil.h"
 #include "lister/DirectoryReader.h"
 #include "lister/LineLayout.h"
-#include "platform/DirectorySearch.h"
 #include "platform/Attributes.h"
+#include "platform/DirectorySearch.h"
 #include "platform/Paths.h"
 #include "platform/ShortNames.h"
 
@@ -49,7 +49,8 @@ DirEntry TreeEntry(const std::string& current, const std::string& path) {
     entry.UpperName = UpperCase(relative);
     std::string text = relative.empty() ? current : "  +" + IndentForm(relative);
     entry.Line = std::string(kTreeLineLength, ' ');
-    entry.Line.replace(0, std::min(text.size(), entry.Line.size()), text.substr(0, entry.Line.size()));
+    entry.Line.replace(0, std::min(text.size(), entry.Line.size()),
+                       text.substr(0, entry.Line.size()));
     if (text.size() > entry.Line.size())
         entry.Line = text;
     return entry;

@@ -1,6 +1,5 @@
 #include "lister/Wildcard.h"
 
-
 namespace tarvex {
 
 namespace {

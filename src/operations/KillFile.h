@@ -6,7 +6,7 @@
 namespace tarvex {
 
 enum KillFileResult : int {
-    KillKept = 0,     // the file was not deleted
+    KillKept = 0, // the file was not deleted
     KillDeleted = 1,
     KillNoFile = 999, // there was no such file
 };

@@ -12,7 +12,7 @@ struct OperationEntry {
     std::string Source;
     std::string Destination;
     double Size = 0;
-    int Status = 0; // 0 = done
+    int Status = 0;       // 0 = done
     bool TopLevel = true; // chosen in the lister, not found by descending
     int ListerRow = 0;
 };

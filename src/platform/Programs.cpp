@@ -110,8 +110,9 @@ std::vector<std::string> SplitCommandLine(std::string_view line) {
         }
         if (c == '\\' && i + 1 < line.size()) {
             char next = line[i + 1];
-            bool escapes = quote == '"' ? (next == '"' || next == '\\')
-                                        : (next == '"' || next == '\'' || next == ' ' || next == '\\');
+            bool escapes = quote == '"'
+                               ? (next == '"' || next == '\\')
+                               : (next == '"' || next == '\'' || next == ' ' || next == '\\');
             if (escapes) {
                 word += next;
                 ++i;

@@ -89,8 +89,8 @@ BankButtons::BankButtons(tarvex::App& app, QWidget* parent) : QWidget(parent), a
 }
 
 QRect BankButtons::buttonRect(int index) const {
-    tarvex::ButtonRect r = tarvex::BankButtonRect(app_.buttons, index, 0, -kOriginalTopOffset,
-                                                  height(), width() + 21);
+    tarvex::ButtonRect r =
+        tarvex::BankButtonRect(app_.buttons, index, 0, -kOriginalTopOffset, height(), width() + 21);
     return QRect(r.left, r.top, r.width, r.height);
 }
 

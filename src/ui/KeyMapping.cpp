@@ -8,16 +8,26 @@ struct KeyPair {
 };
 
 constexpr KeyPair kKeys[] = {
-    {Qt::Key_Backspace, tarvex::Key::Backspace}, {Qt::Key_Tab, tarvex::Key::Tab},
-    {Qt::Key_Return, tarvex::Key::Enter},        {Qt::Key_Enter, tarvex::Key::Enter},
-    {Qt::Key_Shift, tarvex::Key::Shift},         {Qt::Key_Control, tarvex::Key::Control},
-    {Qt::Key_Alt, tarvex::Key::Alt},             {Qt::Key_Escape, tarvex::Key::Escape},
-    {Qt::Key_Space, tarvex::Key::Space},         {Qt::Key_PageUp, tarvex::Key::PageUp},
-    {Qt::Key_PageDown, tarvex::Key::PageDown},   {Qt::Key_End, tarvex::Key::End},
-    {Qt::Key_Home, tarvex::Key::Home},           {Qt::Key_Left, tarvex::Key::Left},
-    {Qt::Key_Up, tarvex::Key::Up},               {Qt::Key_Right, tarvex::Key::Right},
-    {Qt::Key_Down, tarvex::Key::Down},           {Qt::Key_Insert, tarvex::Key::Insert},
-    {Qt::Key_Delete, tarvex::Key::Delete},       {Qt::Key_Period, tarvex::Key::Period},
+    {Qt::Key_Backspace, tarvex::Key::Backspace},
+    {Qt::Key_Tab, tarvex::Key::Tab},
+    {Qt::Key_Return, tarvex::Key::Enter},
+    {Qt::Key_Enter, tarvex::Key::Enter},
+    {Qt::Key_Shift, tarvex::Key::Shift},
+    {Qt::Key_Control, tarvex::Key::Control},
+    {Qt::Key_Alt, tarvex::Key::Alt},
+    {Qt::Key_Escape, tarvex::Key::Escape},
+    {Qt::Key_Space, tarvex::Key::Space},
+    {Qt::Key_PageUp, tarvex::Key::PageUp},
+    {Qt::Key_PageDown, tarvex::Key::PageDown},
+    {Qt::Key_End, tarvex::Key::End},
+    {Qt::Key_Home, tarvex::Key::Home},
+    {Qt::Key_Left, tarvex::Key::Left},
+    {Qt::Key_Up, tarvex::Key::Up},
+    {Qt::Key_Right, tarvex::Key::Right},
+    {Qt::Key_Down, tarvex::Key::Down},
+    {Qt::Key_Insert, tarvex::Key::Insert},
+    {Qt::Key_Delete, tarvex::Key::Delete},
+    {Qt::Key_Period, tarvex::Key::Period},
 };
 
 int codeOf(const QKeyEvent& event) {

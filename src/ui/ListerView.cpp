@@ -4,9 +4,9 @@
 #include <QHelpEvent>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QUrl>
 #include <QPainter>
 #include <QToolTip>
+#include <QUrl>
 
 #include "Colors.h"
 #include "core/App.h"

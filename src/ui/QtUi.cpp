@@ -116,7 +116,9 @@ void QtUi::SetBusy(bool busy) {
     }
 }
 
-void QtUi::Pump() { QCoreApplication::processEvents(); }
+void QtUi::Pump() {
+    QCoreApplication::processEvents();
+}
 
 void QtUi::Changed(ViewPart part, int side) {
     if (window_)

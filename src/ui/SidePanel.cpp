@@ -15,7 +15,9 @@ using tarvex::App;
 using tarvex::ListerButton;
 
 namespace {
-const char* sideName(int side) { return side == 0 ? "Left" : "Right"; }
+const char* sideName(int side) {
+    return side == 0 ? "Left" : "Right";
+}
 } // namespace
 
 SidePanel::SidePanel(App& app, int side, QWidget* parent)
@@ -135,7 +137,8 @@ void SidePanel::refreshPathField() {
     path_->setReadOnly(side.PathMode == tarvex::PathFieldMode::Browse);
     QPalette palette = path_->palette();
     int color = side_ == app_.ActiveSide ? 9 : 8;
-    palette.setColor(QPalette::Base, toQColor(app_.settings.EntryColors[static_cast<size_t>(color)]));
+    palette.setColor(QPalette::Base,
+                     toQColor(app_.settings.EntryColors[static_cast<size_t>(color)]));
     path_->setPalette(palette);
 }
 

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QMouseEvent>
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -26,10 +26,11 @@ namespace {
 
 constexpr double kTwipsPerPixel = 15;
 // Tool tips of the menu line buttons, by index.
-constexpr int kMenuLineTips[tarvex::kMenuLineCount] = {416, 425, 426, 280, 424,
-                                                       427, 428, 278, 429};
+constexpr int kMenuLineTips[tarvex::kMenuLineCount] = {416, 425, 426, 280, 424, 427, 428, 278, 429};
 
-int pixels(double twips) { return static_cast<int>(twips / kTwipsPerPixel); }
+int pixels(double twips) {
+    return static_cast<int>(twips / kTwipsPerPixel);
+}
 
 } // namespace
 
@@ -100,7 +101,9 @@ TarvexWindow::TarvexWindow(App& app, QWidget* parent) : QWidget(parent), app_(ap
     refreshAll();
 }
 
-TarvexWindow::~TarvexWindow() { qApp->removeEventFilter(this); }
+TarvexWindow::~TarvexWindow() {
+    qApp->removeEventFilter(this);
+}
 
 void TarvexWindow::updateVisibleAreas() {
     for (int side = 0; side < 2; ++side) {

@@ -269,7 +269,7 @@ TEST(ConfigFileTest, SavingFromTheMenuChecksAnExistingFile) {
     t.machine.WriteFile("C:\\Tarvex\\old.cfg", "old contents");
     t.app.settings.ConfigFile = "C:\\Tarvex\\Tarvex.cfg";
     t.Answer(Choice::Ok, "C:\\Tarvex\\old.cfg", true); // the file requester
-    t.Answer(Choice::Cancel);                             // "File exists"
+    t.Answer(Choice::Cancel);                          // "File exists"
     EXPECT_FALSE(SaveConfigurationFromMenu(t.app));
     EXPECT_EQ(t.machine.ReadFile("C:\\Tarvex\\old.cfg"), "old contents");
 

@@ -114,7 +114,8 @@ TEST(ShutdownTest, TheQuitQuestion) {
     t.Answer(Choice::Yes);
     t.Answer(Choice::Ok); // the file requester keeps the proposal
     EXPECT_EQ(QueryUnload(t.app, CloseRequest::ByUser), CloseAnswer::Close);
-    EXPECT_EQ(t.ui.FileRequests().back().ProposedFile, platform::ProgramFolder() + "\\LastUsed.cfg");
+    EXPECT_EQ(t.ui.FileRequests().back().ProposedFile,
+              platform::ProgramFolder() + "\\LastUsed.cfg");
     EXPECT_TRUE(t.machine.Exists("C:\\Tarvex\\LastUsed.cfg"));
 
     t.Answer(Choice::Yes);

@@ -139,7 +139,8 @@ TEST_F(BufferRingTest, BufferCountIsClampedAndAskedFor) {
         EXPECT_EQ(side().Buffers.size(), static_cast<size_t>(t.app.settings.BufferCount + 1));
     }
     EXPECT_EQ(t.ui.Messages().size(), 3u);
-    EXPECT_EQ(t.ui.Messages()[0].text, "Number of Buffers changed !\rAll Buffers will be cleared !");
+    EXPECT_EQ(t.ui.Messages()[0].text,
+              "Number of Buffers changed !\rAll Buffers will be cleared !");
 }
 
 } // namespace

@@ -70,12 +70,9 @@ TEST_F(DirectoryReaderTest, NamedPathsStandForTheirPaths) {
         const char* typed;
         const char* read;
     } cases[] = {
-        {"SYSTEM:\\WINDOWS", "C:\\WINDOWS"},
-        {"system:\\WINDOWS", "C:\\WINDOWS"},
-        {"[DATA]:\\projects", "D:\\projects"},
-        {"Work", "D:\\projects"},
-        {"work:\\", "D:\\projects"},
-        {"C:\\WINDOWS", "C:\\WINDOWS"},
+        {"SYSTEM:\\WINDOWS", "C:\\WINDOWS"},   {"system:\\WINDOWS", "C:\\WINDOWS"},
+        {"[DATA]:\\projects", "D:\\projects"}, {"Work", "D:\\projects"},
+        {"work:\\", "D:\\projects"},           {"C:\\WINDOWS", "C:\\WINDOWS"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -94,9 +91,7 @@ TEST_F(DirectoryReaderTest, HostPathsAreTakenInDriveForm) {
 
 TEST_F(DirectoryReaderTest, SizesAboveFourGigabytesAreExact) {
     t.machine.MakeDir("D:\\big");
-    {
-        std::ofstream out(t.machine.Host("D:\\big\\huge.bin"));
-    }
+    { std::ofstream out(t.machine.Host("D:\\big\\huge.bin")); }
     std::filesystem::resize_file(t.machine.Host("D:\\big\\huge.bin"), 5000000000ULL);
     t.Read(0, "D:\\big");
     EXPECT_EQ(left().Entries[0].Size, 5000000000.0);
@@ -121,9 +116,15 @@ TEST_F(DirectoryReaderTest, DirectoryExistsFollowsTheRules) {
         const char* path;
         bool exists;
     } cases[] = {
-        {"", false},           {"D:\\dir", true},       {"d:\\DIR", true},
-        {"D:\\emptydir", true}, {"D:\\dir\\file.txt", false}, {"D:\\missing", false},
-        {"C:", true},          {"c:\\", true},          {"Q:\\", false},
+        {"", false},
+        {"D:\\dir", true},
+        {"d:\\DIR", true},
+        {"D:\\emptydir", true},
+        {"D:\\dir\\file.txt", false},
+        {"D:\\missing", false},
+        {"C:", true},
+        {"c:\\", true},
+        {"Q:\\", false},
         {"DATA:\\dir", true},
     };
     for (const Case& c : cases) {

@@ -69,8 +69,10 @@ TEST(DisplayTest, FormatSizeFollowsTheUnit) {
         double value;
         const char* text;
     } cases[] = {
-        {2, 5.5 * 1048576, "5M"},  {1, 5.5 * 1048576, "5,632K"},
-        {0, 1234567, "1,234,567"}, {2, 1048575, "0M"},
+        {2, 5.5 * 1048576, "5M"},
+        {1, 5.5 * 1048576, "5,632K"},
+        {0, 1234567, "1,234,567"},
+        {2, 1048575, "0M"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -96,7 +98,8 @@ TEST(DisplayTest, RowColoursByKindSelectionAndFileType) {
         {"selected file", Entry("a.bin", 1), true, 1, colors[1], colors[5]},
         {"typed file", Entry("A.TxT", 1), false, 1, textType, textBack},
         {"selected typed file keeps its colour", Entry("a.txt", 1), true, 1, textType, colors[5]},
-        {"selected typed file without type colour", Entry("a.txt", 1), true, 0, colors[1], colors[5]},
+        {"selected typed file without type colour", Entry("a.txt", 1), true, 0, colors[1],
+         colors[5]},
         {"directory", Entry("dir.txt", 0, true), false, 1, colors[2], colors[6]},
         {"selected directory", Entry("dir", 0, true), true, 1, colors[3], colors[7]},
     };

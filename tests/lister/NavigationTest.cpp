@@ -94,7 +94,8 @@ TEST_F(NavigationTest, GesturesAndTheirTiming) {
     } cases[] = {
         {"left then right, same row", 0, 3, MouseButton::Left, 0, 3, MouseButton::Right, 0.3, true},
         {"left then left, other side", 0, 3, MouseButton::Left, 1, 5, MouseButton::Left, 0.3, true},
-        {"left then right, other side", 0, 3, MouseButton::Left, 1, 5, MouseButton::Right, 0.3, true},
+        {"left then right, other side", 0, 3, MouseButton::Left, 1, 5, MouseButton::Right, 0.3,
+         true},
         {"left then left, same row", 0, 3, MouseButton::Left, 0, 3, MouseButton::Left, 0.3, false},
         {"too slow", 0, 3, MouseButton::Left, 1, 5, MouseButton::Left, 0.6, false},
     };
@@ -125,7 +126,8 @@ TEST_F(NavigationTest, TypeAheadWithItsOneSecondPrefix) {
     Key('R');
     Wait(1.5);
     Key('E');
-    EXPECT_EQ(t.app.Sides[0].TopIndex + t.app.Sides[0].CursorRow, 4) << "E: first file at or after E";
+    EXPECT_EQ(t.app.Sides[0].TopIndex + t.app.Sides[0].CursorRow, 4)
+        << "E: first file at or after E";
     Wait(1.5);
     Key('R', ShiftKey);
     EXPECT_EQ(t.app.Sides[0].TopIndex + t.app.Sides[0].CursorRow, 1) << "Shift: directories";
@@ -166,12 +168,9 @@ TEST_F(NavigationTest, PathFieldRules) {
         const char* typed;
         const char* read;
     } cases[] = {
-        {"d", "d:\\"},
-        {"c:\\windows\\system\\nothere", "c:\\windows\\system"},
-        {"D:\\n\\", "D:\\n"},
-        {"", "C:\\Tarvex"},
-        {"DATA:\\n", "D:\\n"},
-        {"q:\\nothing", "c:\\"},
+        {"d", "d:\\"},         {"c:\\windows\\system\\nothere", "c:\\windows\\system"},
+        {"D:\\n\\", "D:\\n"},  {"", "C:\\Tarvex"},
+        {"DATA:\\n", "D:\\n"}, {"q:\\nothing", "c:\\"},
     };
     t.machine.MakeDir("C:\\Tarvex");
     for (const Case& c : cases) {

@@ -24,8 +24,8 @@ TEST_F(ReReadTest, CheckAndReReadTouchesOnlySidesShowingTheFolder) {
     struct Case {
         const char* shown;
         bool reread;
-    } cases[] = {{"C:\\A", true}, {"C:\\A\\", true}, {"c:\\a", true}, {"C:\\", false},
-                 {"C:\\A\\B", false}};
+    } cases[] = {
+        {"C:\\A", true}, {"C:\\A\\", true}, {"c:\\a", true}, {"C:\\", false}, {"C:\\A\\B", false}};
     t.machine.MakeDir("C:\\A\\B");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
@@ -81,11 +81,9 @@ TEST_F(ReReadTest, UpdateAfterRemovalDropsTheEntriesThatWereRemoved) {
     t.app.Sides[0].VisibleRows = 10;
     t.Read(0, "D:\\rm");
     OperationList done = {
-        {"D:\\rm\\adir", "", -1, 0, true, 0},
-        {"D:\\rm\\adir\\inner.txt", "", 1, 0, false, 0},
+        {"D:\\rm\\adir", "", -1, 0, true, 0},    {"D:\\rm\\adir\\inner.txt", "", 1, 0, false, 0},
         {"D:\\rm\\f101.txt", "", 1, 1, true, 0}, // failed: stays
-        {"D:\\rm\\f102.txt", "", 1, 0, true, 0},
-        {"D:\\rm\\f110.txt", "", 1, 0, true, 0},
+        {"D:\\rm\\f102.txt", "", 1, 0, true, 0}, {"D:\\rm\\f110.txt", "", 1, 0, true, 0},
     };
     UpdateAfterRemoval(t.app, done);
     std::vector<std::string> names = t.Names(0);

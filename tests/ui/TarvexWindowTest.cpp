@@ -7,9 +7,9 @@
 #include "QtTestSupport.h"
 #include "QtUi.h"
 #include "TarvexWindow.h"
-#include "lister/DriveList.h"
 #include "config/AppLanguage.h"
 #include "lister/DirectoryReader.h"
+#include "lister/DriveList.h"
 #include "support/TestApp.h"
 
 namespace tarvex::test {
@@ -70,8 +70,8 @@ TEST_F(TarvexWindowTest, AClickOnAPaintedRowReachesItsSideAndRow) {
 }
 
 TEST_F(TarvexWindowTest, ARightClickOnABankButtonRunsTheRightButtonsCommand) {
-    t.app.buttons.Sets[0][1].CommandCode = 30;  // left: *!DirTop
-    t.app.buttons.Sets[1][1].CommandCode = 26;  // right: *!ChangeSide
+    t.app.buttons.Sets[0][1].CommandCode = 30; // left: *!DirTop
+    t.app.buttons.Sets[1][1].CommandCode = 26; // right: *!ChangeSide
     t.app.ActiveSide = 0;
     BankButtons* buttons = window.bank()->buttons();
     Click(buttons, buttons->buttonRect(0).center(), Qt::RightButton);

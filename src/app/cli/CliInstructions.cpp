@@ -37,7 +37,9 @@ int SideArg(CliSession& s, const CliArgs& args) {
     return side == 0 ? 0 : 1;
 }
 
-const char* Flag(bool value) { return value ? "-1" : "0"; }
+const char* Flag(bool value) {
+    return value ? "-1" : "0";
+}
 
 std::string Hex(Rgb color) {
     char text[8];
@@ -95,16 +97,30 @@ void SideInstruction(CliSession& s, const CliArgs& args, std::ostream&) {
     ActivateSide(s.app(), SideArg(s, args));
 }
 
-void Read(CliSession& s, const CliArgs& args, std::ostream&) { ReadDirectory(s.app(), args.rest); }
-void Show(CliSession& s, const CliArgs&, std::ostream&) { ShowDirectory(s.app()); }
-void Store(CliSession& s, const CliArgs&, std::ostream&) { StoreListing(s.app()); }
-void Next(CliSession& s, const CliArgs&, std::ostream&) { NextBuffer(s.app(), s.app().ActiveSide); }
+void Read(CliSession& s, const CliArgs& args, std::ostream&) {
+    ReadDirectory(s.app(), args.rest);
+}
+void Show(CliSession& s, const CliArgs&, std::ostream&) {
+    ShowDirectory(s.app());
+}
+void Store(CliSession& s, const CliArgs&, std::ostream&) {
+    StoreListing(s.app());
+}
+void Next(CliSession& s, const CliArgs&, std::ostream&) {
+    NextBuffer(s.app(), s.app().ActiveSide);
+}
 void Prev(CliSession& s, const CliArgs&, std::ostream&) {
     PreviousBuffer(s.app(), s.app().ActiveSide);
 }
-void Clear(CliSession& s, const CliArgs&, std::ostream&) { ClearBuffers(s.app()); }
-void Buffers(CliSession& s, const CliArgs&, std::ostream&) { ShowBuffers(s.app()); }
-void ReRead(CliSession& s, const CliArgs&, std::ostream&) { ReReadActive(s.app()); }
+void Clear(CliSession& s, const CliArgs&, std::ostream&) {
+    ClearBuffers(s.app());
+}
+void Buffers(CliSession& s, const CliArgs&, std::ostream&) {
+    ShowBuffers(s.app());
+}
+void ReRead(CliSession& s, const CliArgs&, std::ostream&) {
+    ReReadActive(s.app());
+}
 
 void OptionInstruction(CliSession& s, const CliArgs& args, std::ostream&) {
     if (args.words.empty())
@@ -161,7 +177,9 @@ void ClockInstruction(CliSession& s, const CliArgs& args, std::ostream&) {
         s.clock().SetTimeOfDay(LeadingNumber(args.words[0]));
 }
 
-void Tick(CliSession& s, const CliArgs&, std::ostream&) { StatusTimerTick(s.app()); }
+void Tick(CliSession& s, const CliArgs&, std::ostream&) {
+    StatusTimerTick(s.app());
+}
 
 void PrintOptions(CliSession& s, const CliArgs&, std::ostream& out) {
     for (const OptionInfo& info : kOptionTable)
@@ -207,7 +225,7 @@ void TextInstruction(CliSession& s, const CliArgs& args, std::ostream& out) {
 
 MouseButton ButtonArg(const CliArgs& args, size_t index) {
     return index < args.words.size() && args.words[index] == "right" ? MouseButton::Right
-                                                                      : MouseButton::Left;
+                                                                     : MouseButton::Left;
 }
 
 void Click(CliSession& s, const CliArgs& args, std::ostream&) {
@@ -235,7 +253,10 @@ void KeyInstruction(CliSession& s, const CliArgs& args, std::ostream& out) {
     key.code = KeyCodeOfName(args.words[0]);
     for (size_t k = 1; k < args.words.size(); ++k) {
         const std::string& word = args.words[k];
-        key.modifiers |= word == "shift" ? ShiftKey : word == "ctrl" ? CtrlKey : word == "alt" ? AltKey : 0;
+        key.modifiers |= word == "shift"  ? ShiftKey
+                         : word == "ctrl" ? CtrlKey
+                         : word == "alt"  ? AltKey
+                                          : 0;
     }
     if (key.code == 0) {
         out << "unknown key: " << args.words[0] << "\n";
@@ -282,21 +303,36 @@ std::string EscapeReturns(std::string_view text) {
 
 const std::vector<CliInstruction>& CliInstructionTable() {
     static const std::vector<CliInstruction> table = {
-        {"side", SideInstruction}, {"read", Read},
-        {"show", Show},            {"store", Store},
-        {"next", Next},            {"prev", Prev},
-        {"clear", Clear},          {"buffers", Buffers},
-        {"reread", ReRead},        {"list", List},
-        {"rows", Rows},            {"status", Status},
-        {"output", Output},        {"messages", Messages},
-        {"opt", OptionInstruction}, {"setting", Setting},
-        {"answer", Answer},        {"clock", ClockInstruction},
-        {"tick", Tick},            {"options", PrintOptions},
-        {"saveconfig", SaveConfig}, {"loadconfig", LoadConfig},
-        {"text", TextInstruction}, {"click", Click},
-        {"dblclick", DoubleClick}, {"key", KeyInstruction},
-        {"type", Type},            {"button", Button},
-        {"drop", Drop}, {"requesters", Requesters},
+        {"side", SideInstruction},
+        {"read", Read},
+        {"show", Show},
+        {"store", Store},
+        {"next", Next},
+        {"prev", Prev},
+        {"clear", Clear},
+        {"buffers", Buffers},
+        {"reread", ReRead},
+        {"list", List},
+        {"rows", Rows},
+        {"status", Status},
+        {"output", Output},
+        {"messages", Messages},
+        {"opt", OptionInstruction},
+        {"setting", Setting},
+        {"answer", Answer},
+        {"clock", ClockInstruction},
+        {"tick", Tick},
+        {"options", PrintOptions},
+        {"saveconfig", SaveConfig},
+        {"loadconfig", LoadConfig},
+        {"text", TextInstruction},
+        {"click", Click},
+        {"dblclick", DoubleClick},
+        {"key", KeyInstruction},
+        {"type", Type},
+        {"button", Button},
+        {"drop", Drop},
+        {"requesters", Requesters},
     };
     return table;
 }

@@ -15,11 +15,21 @@ struct KeyName {
 };
 
 constexpr std::array<KeyName, 15> kNames = {{
-    {"Enter", Key::Enter},       {"Space", Key::Space},       {"Escape", Key::Escape},
-    {"Backspace", Key::Backspace}, {"Tab", Key::Tab},         {"Up", Key::Up},
-    {"Down", Key::Down},         {"Left", Key::Left},         {"Right", Key::Right},
-    {"PageUp", Key::PageUp},     {"PageDown", Key::PageDown}, {"Home", Key::Home},
-    {"End", Key::End},           {"Insert", Key::Insert},     {"Delete", Key::Delete},
+    {"Enter", Key::Enter},
+    {"Space", Key::Space},
+    {"Escape", Key::Escape},
+    {"Backspace", Key::Backspace},
+    {"Tab", Key::Tab},
+    {"Up", Key::Up},
+    {"Down", Key::Down},
+    {"Left", Key::Left},
+    {"Right", Key::Right},
+    {"PageUp", Key::PageUp},
+    {"PageDown", Key::PageDown},
+    {"Home", Key::Home},
+    {"End", Key::End},
+    {"Insert", Key::Insert},
+    {"Delete", Key::Delete},
 }};
 
 } // namespace

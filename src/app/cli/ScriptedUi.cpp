@@ -121,8 +121,8 @@ void ScriptedUi::ShowDriveList(DriveListWindow& window) {
             return;
         }
     }
-    bool number = !queued->text.empty() &&
-                  queued->text.find_first_not_of("0123456789") == std::string::npos;
+    bool number =
+        !queued->text.empty() && queued->text.find_first_not_of("0123456789") == std::string::npos;
     if (number)
         window.Choose(std::stoi(queued->text));
     else
@@ -145,7 +145,9 @@ void ScriptedUi::ShowPatternSelect(PatternSelectWindow& window) {
     window.Press(action);
 }
 
-void ScriptedUi::ShowMainMenu(MainMenu& menu) { menu.Close(); }
+void ScriptedUi::ShowMainMenu(MainMenu& menu) {
+    menu.Close();
+}
 
 void ScriptedUi::ShowSortOrder(SortOrderDialog& dialog) {
     // The text of a queued OK names the steps: 'g' steps the grouping, 'm' the method.
