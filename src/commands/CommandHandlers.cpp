@@ -28,12 +28,11 @@ namespace {
 
 using R = ArchiveRefusal;
 
+// The anti-virus program gets the source folder as its host would name it.
 void VirusScan(App& app, int) {
     const std::string& program = app.settings.ProgramPaths[AntiVirusProgram];
     std::string folder = app.Active().CurrentPath;
-    std::string shortFolder = platform::ShortPathName(folder);
-    std::string line =
-        program + " " + platform::ShellWord(shortFolder.empty() ? folder : shortFolder);
+    std::string line = program + " " + platform::ConsoleForm(folder);
     if (program.empty() || !platform::StartProgram(line, folder, platform::WindowStyle::Normal))
         ShowMessage(app, app.Text(6));
 }

@@ -222,3 +222,29 @@ TEST_F(CommandsTest, NetworkDrivesFromMountedFolders) {
 
 } // namespace
 } // namespace tarvex::test
+
+namespace tarvex::test {
+namespace {
+
+TEST(VirusScanTest, StartsTheProgramOrSaysItCannot) {
+    TestApp t;
+    t.machine.MakeDir("D:\\scan");
+    t.Read(0, "D:\\scan");
+    struct Case {
+        const char* program;
+        bool message;
+    } cases[] = {{"true", false}, {"C:\\no\\such\\scanner.exe", true}, {"", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program);
+        size_t before = t.ui.Messages().size();
+        t.app.settings.ProgramPaths[AntiVirusProgram] = c.program;
+        RunCommandString(t.app, "*!VirusScan");
+        EXPECT_EQ(t.ui.Messages().size(), before + (c.message ? 1 : 0));
+        if (c.message)
+            EXPECT_EQ(t.ui.Messages().back().text,
+                      "Please make sure you entered the\rcorrect path for the program to be run");
+    }
+}
+
+} // namespace
+} // namespace tarvex::test

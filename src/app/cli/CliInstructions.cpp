@@ -21,6 +21,7 @@
 #include "lister/Mouse.h"
 #include "lister/PathField.h"
 #include "lister/ReRead.h"
+#include "lister/Scrolling.h"
 
 namespace tarvex {
 
@@ -147,8 +148,7 @@ void Setting(CliSession& s, const CliArgs& args, std::ostream&) {
         app.settings.BufferCount = std::clamp(value, 1, 100);
         CreateBufferRings(app);
     } else if (name == "VisibleRows") {
-        side.VisibleRows = std::clamp(value, 1, kMaxRows);
-        RedisplayActive(app);
+        SetVisibleArea(app, app.ActiveSide, value, side.VisibleChars);
     } else if (name == "SortMethod") {
         side.SortMethod = std::clamp(value, 0, 4);
     } else if (name == "SortGrouping") {
