@@ -240,9 +240,10 @@ TEST(VirusScanTest, StartsTheProgramOrSaysItCannot) {
         t.app.settings.ProgramPaths[AntiVirusProgram] = c.program;
         RunCommandString(t.app, "*!VirusScan");
         EXPECT_EQ(t.ui.Messages().size(), before + (c.message ? 1 : 0));
-        if (c.message)
+        if (c.message) {
             EXPECT_EQ(t.ui.Messages().back().text,
                       "Please make sure you entered the\rcorrect path for the program to be run");
+        }
     }
 }
 
