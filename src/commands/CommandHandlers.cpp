@@ -46,7 +46,7 @@ void Relabel(App& app, int) {
         ShowMessage(app, app.Text(15));
         return;
     }
-    ReadDrives(app);
+    RefreshDriveList(app);
     app.Active().StatusStale = true;
 }
 

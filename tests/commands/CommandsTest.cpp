@@ -249,3 +249,28 @@ TEST(VirusScanTest, StartsTheProgramOrSaysItCannot) {
 
 } // namespace
 } // namespace tarvex::test
+
+namespace tarvex::test {
+namespace {
+
+TEST(RelabelTest, OffersTheLabelAndRefusesOnCdrom) {
+    TestApp t;
+    t.machine.MakeDir("D:\\x");
+    t.Read(0, "D:\\x");
+    t.Answer(Choice::Ok, "WORK", true);
+    RunCommandString(t.app, "*!Relabel");
+    ASSERT_EQ(t.ui.Requesters().size(), 1u);
+    EXPECT_EQ(t.ui.Requesters()[0].mode, 16);
+    EXPECT_EQ(t.ui.Requesters()[0].givenText, "DATA");
+    EXPECT_EQ(platform::GetVolumeLabel("D:\\"), "WORK");
+    EXPECT_EQ(t.app.pathList.Entries[1].Name, "[WORK]");
+
+    t.Read(0, "E:\\");
+    t.Answer(Choice::Ok, "NEW", true);
+    RunCommandString(t.app, "*!Relabel");
+    EXPECT_EQ(t.ui.Messages().back().text, "Error renaming Volume !\rIs it write-protected ?");
+    EXPECT_EQ(platform::GetVolumeLabel("E:\\"), "TESTCD");
+}
+
+} // namespace
+} // namespace tarvex::test
