@@ -220,11 +220,6 @@ TEST_F(CommandsTest, NetworkDrivesFromMountedFolders) {
     EXPECT_EQ(t.ui.Messages().back().text, "Network location not available: /no/such/folder");
 }
 
-} // namespace
-} // namespace tarvex::test
-
-namespace tarvex::test {
-namespace {
 
 TEST(VirusScanTest, StartsTheProgramOrSaysItCannot) {
     TestApp t;
@@ -247,11 +242,6 @@ TEST(VirusScanTest, StartsTheProgramOrSaysItCannot) {
     }
 }
 
-} // namespace
-} // namespace tarvex::test
-
-namespace tarvex::test {
-namespace {
 
 TEST(RelabelTest, OffersTheLabelAndRefusesOnCdrom) {
     TestApp t;
