@@ -38,6 +38,11 @@ const OptionInfo& InfoOf(Opt option) {
     return kOptionTable[static_cast<int>(option)];
 }
 
+bool IsArchiveOption(Opt option) {
+    return option == Opt::USEPARENTINARCHIVES || option == Opt::STAYINARCHIVEREQUESTER ||
+           option == Opt::ARCHIVEAUTOCHECK || option == Opt::DIRECTEXTRACT;
+}
+
 Options::Options() {
     for (const OptionInfo& info : kOptionTable)
         (*this)[info.option] = info.byDefault;

@@ -52,6 +52,8 @@ struct OptionInfo {
 extern const std::array<OptionInfo, kOptionCount> kOptionTable;
 
 const OptionInfo& InfoOf(Opt option);
+// The options that govern archives and images (the options dialog's "Archive" tab).
+bool IsArchiveOption(Opt option);
 
 struct Options {
     std::array<int16_t, kOptionCount> Value{};

@@ -61,7 +61,9 @@ std::vector<OptionCheckBox> OptionsDialog::CheckBoxes() const {
     for (const OptionInfo& info : kOptionTable) {
         std::string caption =
             info.captionText >= 0 ? app_.Text(info.captionText) : std::string(info.fixedCaption);
-        boxes.push_back({info.checkBox, info.option, caption});
+        // Only the automatic archive check has a tool tip of its own.
+        std::string toolTip = info.option == Opt::ARCHIVEAUTOCHECK ? app_.Text(464) : "";
+        boxes.push_back({info.checkBox, info.option, caption, toolTip});
     }
     std::sort(boxes.begin(), boxes.end(),
               [](const OptionCheckBox& a, const OptionCheckBox& b) { return a.number < b.number; });

@@ -13,6 +13,7 @@ struct OptionCheckBox {
     int number; // check box number in the dialog
     Opt option;
     std::string caption;
+    std::string toolTip;
 };
 
 class OptionsDialog {

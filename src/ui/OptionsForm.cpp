@@ -1,6 +1,7 @@
 #include "OptionsForm.h"
 
 #include <QButtonGroup>
+#include <algorithm>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QEvent>
@@ -15,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "Colors.h"
+#include "core/FixedTexts.h"
 #include "platform/Paths.h"
 
 using tarvex::OptionsDialog;
@@ -60,13 +62,21 @@ OptionsForm::OptionsForm(OptionsDialog& model, QWidget* parent)
     std::vector<std::string> names = model.TabNames();
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName("TabOptions");
-    size_t half = (boxes_.size() + 1) / 2;
+    // The options about archives get a tab of their own; the others share the two
+    // "Misc" tabs.
+    auto archive = std::stable_partition(boxes_.begin(), boxes_.end(),
+                                         [](const tarvex::OptionCheckBox& box) {
+                                             return !tarvex::IsArchiveOption(box.option);
+                                         });
+    size_t general = static_cast<size_t>(archive - boxes_.begin());
+    size_t half = (general + 1) / 2;
     tabs->addTab(languageTab(), toQString(names[0]));
     tabs->addTab(colorsTab(), toQString(names[1]));
     tabs->addTab(miscTab(0, half), toQString(names[2]));
-    tabs->addTab(miscTab(half, boxes_.size()), toQString(names[3]));
+    tabs->addTab(miscTab(half, general), toQString(names[3]));
     tabs->addTab(bankTab(), toQString(names[4]));
     tabs->addTab(pathsTab(), toQString(names[5]));
+    tabs->addTab(archiveTab(general), toQString(names[6]));
 
     auto* exit = new QPushButton(text(app_, 180), this);
     exit->setObjectName("CommandExit");
@@ -148,7 +158,7 @@ QWidget* OptionsForm::miscTab(size_t firstBox, size_t endBox) {
         column->addWidget(sizeUnitRow());
     } else {
         addFields(fields, kSecond, std::size(kSecond));
-        multitasking_ = new QCheckBox("Copy in Multitasking");
+        multitasking_ = new QCheckBox(toQString(std::string(tarvex::fixed::kCopyInMultitasking)));
         multitasking_->setObjectName("CheckCopyInMultitasking");
         multitasking_->setChecked(model_.CopyInMultitasking);
         column->addWidget(multitasking_);
@@ -163,6 +173,7 @@ void OptionsForm::addCheckBoxes(QGridLayout* grid, size_t firstBox, size_t endBo
         auto* check = new QCheckBox(toQString(box.caption));
         check->setObjectName(QString("CheckOption%1").arg(box.number));
         check->setChecked(model_.Checked[static_cast<size_t>(box.option)]);
+        check->setToolTip(toQString(box.toolTip));
         checks_.push_back(check);
         grid->addWidget(check, static_cast<int>(i - firstBox), 0);
     }
@@ -199,6 +210,12 @@ QWidget* OptionsForm::sizeUnitRow() {
     }
     layout->addStretch();
     return row;
+}
+
+QWidget* OptionsForm::archiveTab(size_t firstBox) {
+    auto* boxes = new QGridLayout;
+    addCheckBoxes(boxes, firstBox, boxes_.size());
+    return page(topAligned(boxes));
 }
 
 QWidget* OptionsForm::bankTab() {

@@ -36,6 +36,7 @@ private:
     QWidget* colorsTab();
     QWidget* miscTab(size_t firstBox, size_t endBox);
     QWidget* bankTab();
+    QWidget* archiveTab(size_t firstBox);
     QWidget* pathsTab();
     void addCheckBoxes(QGridLayout* grid, size_t firstBox, size_t endBox);
     void addFields(QGridLayout* grid, const FieldInfo* infos, size_t count);
