@@ -62,6 +62,7 @@ OptionsForm::OptionsForm(OptionsDialog& model, QWidget* parent)
     std::vector<std::string> names = model.TabNames();
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName("TabOptions");
+    tabs->setUsesScrollButtons(false); // all seven tabs in view
     // The options about archives get a tab of their own; the others share the two
     // "Misc" tabs.
     auto archive = std::stable_partition(boxes_.begin(), boxes_.end(),
