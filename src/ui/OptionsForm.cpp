@@ -1,7 +1,6 @@
 #include "OptionsForm.h"
 
 #include <QButtonGroup>
-#include <algorithm>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QEvent>
@@ -14,6 +13,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "Colors.h"
 #include "core/FixedTexts.h"
@@ -65,10 +65,10 @@ OptionsForm::OptionsForm(OptionsDialog& model, QWidget* parent)
     tabs->setUsesScrollButtons(false); // all seven tabs in view
     // The options about archives get a tab of their own; the others share the two
     // "Misc" tabs.
-    auto archive = std::stable_partition(boxes_.begin(), boxes_.end(),
-                                         [](const tarvex::OptionCheckBox& box) {
-                                             return !tarvex::IsArchiveOption(box.option);
-                                         });
+    auto archive =
+        std::stable_partition(boxes_.begin(), boxes_.end(), [](const tarvex::OptionCheckBox& box) {
+            return !tarvex::IsArchiveOption(box.option);
+        });
     size_t general = static_cast<size_t>(archive - boxes_.begin());
     size_t half = (general + 1) / 2;
     tabs->addTab(languageTab(), toQString(names[0]));

@@ -220,7 +220,6 @@ TEST_F(CommandsTest, NetworkDrivesFromMountedFolders) {
     EXPECT_EQ(t.ui.Messages().back().text, "Network location not available: /no/such/folder");
 }
 
-
 TEST(VirusScanTest, StartsTheProgramOrSaysItCannot) {
     TestApp t;
     t.machine.MakeDir("D:\\scan");
@@ -241,7 +240,6 @@ TEST(VirusScanTest, StartsTheProgramOrSaysItCannot) {
         }
     }
 }
-
 
 TEST(RelabelTest, OffersTheLabelAndRefusesOnCdrom) {
     TestApp t;
