@@ -11,6 +11,7 @@
 #include "lister/BufferRing.h"
 #include "lister/DriveList.h"
 #include "lister/DriveListWindow.h"
+#include "lister/Filter.h"
 #include "lister/ListerCommands.h"
 #include "lister/Navigation.h"
 #include "lister/ReRead.h"

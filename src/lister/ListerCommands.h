@@ -13,9 +13,6 @@ void DirBottom(App& app);
 void ShowEntry(App& app, int entry);
 void FirstSelected(App& app);
 void Reselect(App& app);
-// Shows only the entries matching the words of `text` ("!word" excludes).
-void ApplyFilter(App& app, const std::string& text);
-void FilterCommand(App& app, int buttonIndex);
 void GotoDir(App& app, int buttonIndex);
 void DisplayDirInOtherWindow(App& app);
 void Batchselect(App& app, int buttonIndex);
