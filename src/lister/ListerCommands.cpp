@@ -1,7 +1,6 @@
 #include "lister/ListerCommands.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include "commands/Executor.h"
 #include "core/TextUtil.h"
@@ -9,7 +8,6 @@
 #include "lister/BufferRing.h"
 #include "lister/DirectoryReader.h"
 #include "lister/Display.h"
-#include "lister/Wildcard.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 
