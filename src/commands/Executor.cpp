@@ -35,17 +35,6 @@ void ClearPerCommandFlags(App& app) {
     app.ScriptAbort = false;
 }
 
-const std::string* FirstSelectedName(const App& app) {
-    const Side& side = app.Sides[app.ActiveSide];
-    if (side.IsEmpty)
-        return nullptr;
-    for (int i = 0; i <= side.LastIndex; ++i) {
-        if (side.Entries[static_cast<size_t>(i)].Selected)
-            return &EntryName(app, app.ActiveSide, i);
-    }
-    return nullptr;
-}
-
 std::optional<std::string> AskArgument(App& app, int mode, const std::string& proposal) {
     app.requester.RequesterText = proposal;
     if (ShowRequester(app, mode) != ChoiceOk)
@@ -105,9 +94,9 @@ void RunCommandString(App& app, std::string_view text) {
         std::string argument(text.substr(name.size()));
         if (!argument.empty() && argument[0] == ' ')
             argument.erase(0, 1);
-        const std::string* first = FirstSelectedName(app);
-        if (CRemoveSpaces(argument) == "{f}" && first != nullptr)
-            argument = *first;
+        int first = FirstSelectedIndex(app.Sides[app.ActiveSide]);
+        if (CRemoveSpaces(argument) == "{f}" && first >= 0)
+            argument = EntryName(app, app.ActiveSide, first);
         state.CommandArgument = argument;
         state.CommandArgumentGiven = true;
         if (index >= 1)

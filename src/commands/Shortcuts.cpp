@@ -63,14 +63,6 @@ Match FindShortcut(const App& app, const std::string& text) {
     return {};
 }
 
-bool AnySelected(const Side& side) {
-    for (int i = 0; !side.IsEmpty && i <= side.LastIndex; ++i) {
-        if (side.Entries[static_cast<size_t>(i)].Selected)
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 std::string ShortcutText(const KeyPress& key) {

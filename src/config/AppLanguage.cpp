@@ -20,19 +20,14 @@ void LoadLanguageIfChanged(App& app) {
 
 void LoadLanguageFromSelection(App& app) {
     const Side& side = app.Active();
-    if (side.IsEmpty)
+    int first = FirstSelectedIndex(side);
+    if (first < 0)
         return;
-    for (int i = 0; i <= side.LastIndex; ++i) {
-        const DirEntry& entry = side.Entries[static_cast<size_t>(i)];
-        if (!entry.Selected)
-            continue;
-        std::string path = platform::JoinPath(side.CurrentPath, EntryName(app, entry));
-        LoadLanguage(app, path);
-        if (!app.LanguageError) {
-            app.settings.LanguageFile = path;
-            app.settings.LoadedLanguageFile = path;
-        }
-        return;
+    std::string path = platform::JoinPath(side.CurrentPath, EntryName(app, app.ActiveSide, first));
+    LoadLanguage(app, path);
+    if (!app.LanguageError) {
+        app.settings.LanguageFile = path;
+        app.settings.LoadedLanguageFile = path;
     }
 }
 

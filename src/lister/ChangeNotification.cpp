@@ -4,6 +4,7 @@
 
 #include "core/TextUtil.h"
 #include "lister/Activation.h"
+#include "lister/Display.h"
 #include "lister/ReRead.h"
 
 namespace tarvex {
@@ -15,11 +16,6 @@ void Arm(Side& side) {
         side.Watch = std::make_unique<platform::ChangeWatch>();
     side.Watch->Close();
     side.Watch->Open(side.WatchedPath);
-}
-
-bool HasSelection(const Side& side) {
-    return !side.IsEmpty && std::any_of(side.Entries.begin(), side.Entries.end(),
-                                        [](const DirEntry& e) { return e.Selected; });
 }
 
 } // namespace
@@ -42,7 +38,7 @@ void PollChangeNotifications(App& app) {
         if (!side.Watch->Signalled())
             continue;
         side.Notified = true;
-        if (!HasSelection(side)) {
+        if (!AnySelected(side)) {
             {
                 SideSwitch on(app, u);
                 ReReadActive(app);

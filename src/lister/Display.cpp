@@ -1,5 +1,6 @@
 #include "lister/Display.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Companion.h"
@@ -89,6 +90,24 @@ RowView RowColors(const App& app, DirEntry& entry) {
 int VerticalScrollEnd(const Side& side) {
     int entries = side.IsEmpty ? 0 : side.LastIndex + 1;
     return std::max(0, entries - side.VisibleRows);
+}
+
+void ShowFrom(App& app, int top) {
+    Side& side = app.Active();
+    side.VerticalScroll.Value = std::clamp(top, 0, VerticalScrollEnd(side));
+    Redisplay(app, side.VerticalScroll.Value);
+}
+
+int FirstSelectedIndex(const Side& side) {
+    for (int i = 0; !side.IsEmpty && i <= side.LastIndex; ++i) {
+        if (side.Entries[static_cast<size_t>(i)].Selected)
+            return i;
+    }
+    return -1;
+}
+
+bool AnySelected(const Side& side) {
+    return FirstSelectedIndex(side) >= 0;
 }
 
 void CountSelection(Side& side) {

@@ -29,6 +29,12 @@ std::string BuildStatusText(const App& app, int side);
 
 // The first shown entry that puts the last entry on the bottom row (0 when all fit).
 int VerticalScrollEnd(const Side& side);
+// Shows the active side from `top` (kept within the scroll range), the scroll bar with it.
+void ShowFrom(App& app, int top);
+
+// The first selected entry of a listing, -1 when none is selected.
+int FirstSelectedIndex(const Side& side);
+bool AnySelected(const Side& side);
 
 // Selected count and bytes of a side.
 void CountSelection(Side& side);

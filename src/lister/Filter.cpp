@@ -68,8 +68,7 @@ void ApplyFilter(App& app, const std::string& text) {
     side.PathText = side.CurrentPath;
     side.StatusStale = true;
     app.ui.Changed(ViewPart::PathField, app.ActiveSide);
-    side.VerticalScroll.Value = 0;
-    Redisplay(app, 0);
+    ShowFrom(app, 0);
 }
 
 void FilterCommand(App& app, int buttonIndex) {

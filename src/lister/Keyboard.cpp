@@ -19,11 +19,8 @@ constexpr double kTypeAheadSeconds = 1.0;
 constexpr int kHorizontalStep = 3;
 
 void ShowWithCursor(App& app, int top) {
-    Side& side = app.Active();
-    side.TopIndex = std::clamp(top, 0, VerticalScrollEnd(side));
-    side.VerticalScroll.Value = side.TopIndex;
-    side.CursorFrame = !side.IsEmpty;
-    RedisplayActive(app);
+    app.Active().CursorFrame = !app.Active().IsEmpty;
+    ShowFrom(app, top);
 }
 
 void CursorDown(App& app) {

@@ -13,23 +13,7 @@
 
 namespace tarvex {
 
-namespace {
-
-void Show(App& app, int top) {
-    Side& side = app.Active();
-    side.VerticalScroll.Value = top;
-    Redisplay(app, top);
-}
-
-int FirstSelectedIndex(const Side& side) {
-    for (int i = 0; !side.IsEmpty && i <= side.LastIndex; ++i) {
-        if (side.Entries[static_cast<size_t>(i)].Selected)
-            return i;
-    }
-    return -1;
-}
-
-} // namespace
+namespace {} // namespace
 
 void ChangeSide(App& app) {
     app.ActiveSide = 1 - app.ActiveSide;
@@ -39,13 +23,13 @@ void ChangeSide(App& app) {
 void DirTop(App& app) {
     Side& side = app.Active();
     side.CursorRow = 0;
-    Show(app, 0);
+    ShowFrom(app, 0);
 }
 
 void DirBottom(App& app) {
     Side& side = app.Active();
     side.CursorRow = std::min(side.VisibleRows - 1, side.LastIndex);
-    Show(app, VerticalScrollEnd(side));
+    ShowFrom(app, VerticalScrollEnd(side));
 }
 
 void ShowEntry(App& app, int entry) {
@@ -58,7 +42,7 @@ void ShowEntry(App& app, int entry) {
         side.CursorRow = entry - end;
     }
     side.CursorFrame = !side.IsEmpty;
-    Show(app, top);
+    ShowFrom(app, top);
 }
 
 void FirstSelected(App& app) {

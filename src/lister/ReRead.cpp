@@ -13,24 +13,7 @@
 
 namespace tarvex {
 
-namespace {
-
-void StickAtPosition(App& app, int rememberedTop) {
-    Side& side = app.Active();
-    int top = std::min(rememberedTop, side.LastIndex - side.VisibleRows + 1);
-    top = std::max(top, 0);
-    side.VerticalScroll.Value = top;
-    Redisplay(app, top);
-}
-
-bool AnySelected(const Side& side) {
-    if (side.IsEmpty)
-        return false;
-    return std::any_of(side.Entries.begin(), side.Entries.end(),
-                       [](const DirEntry& e) { return e.Selected; });
-}
-
-} // namespace
+namespace {} // namespace
 
 void ReReadActive(App& app) {
     Side& side = app.Active();
@@ -41,7 +24,7 @@ void ReReadActive(App& app) {
         BuildTree(app);
     ApplyReReadIfSame(app);
     if (app.options.On(Opt::STICKATPOSONREREAD))
-        StickAtPosition(app, top);
+        ShowFrom(app, top); // the first shown entry stays, within the new range
 }
 
 void ReReadOther(App& app) {
