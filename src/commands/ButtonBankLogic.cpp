@@ -9,7 +9,6 @@ namespace tarvex {
 
 namespace {
 
-constexpr int kDefaultColoredIndexes = 100;
 constexpr double kMinAreaOffset = -95;
 constexpr int kListerMinimum = 200;
 
@@ -22,11 +21,13 @@ bool PressedButtonMatches(const App& app, MouseButton button) {
 void SetDefaultButtons(App& app) {
     ButtonBank& bank = app.buttons;
     bank.ButtonCount = 90;
-    for (auto& set : bank.Sets)
-        set.assign(static_cast<size_t>(bank.ButtonCount + kButtonSpareIndexes + 1), ButtonDef{});
+    for (int set = 0; set < 2; ++set) {
+        auto& buttons = bank.Sets[static_cast<size_t>(set)];
+        buttons.resize(static_cast<size_t>(bank.ButtonCount + kButtonSpareIndexes + 1));
+        for (size_t i = 0; i < buttons.size(); ++i)
+            buttons[i] = EmptyButton(set, static_cast<int>(i));
+    }
     auto& left = bank.Sets[0];
-    for (int i = 0; i <= kDefaultColoredIndexes && i < static_cast<int>(left.size()); ++i)
-        left[static_cast<size_t>(i)].BackColor = RGB(191, 191, 191);
     for (int k = 1; k <= kHiddenGameCommand; ++k) {
         ButtonDef& button = left[static_cast<size_t>(k + 1)];
         button.Name = app.texts.CommandDescriptions[static_cast<size_t>(k)];

@@ -11,9 +11,6 @@ namespace tarvex {
 namespace {
 
 constexpr int kShortcutInUseText = 40;
-// A fresh set 0 has grey buttons up to this index, like the table at start-up.
-constexpr int kGreyIndexes = 100;
-constexpr Rgb kGrey = RGB(191, 191, 191);
 
 // Commands whose argument is typed after a ':' in the button's name.
 constexpr int kArgumentCommands[] = {45, 46, 55, 67, 78, 83, 86};
@@ -48,13 +45,6 @@ ButtonDef& ButtonEditor::Stored(int index) {
     if (bank.Sets[0].size() < needed || bank.Sets[1].size() < needed)
         ResizeButtonTable(bank);
     return EditedButtons()[At(index)];
-}
-
-ButtonDef ButtonEditor::EmptyDefinition(int set, int index) const {
-    ButtonDef empty;
-    if (set == 0 && index <= kGreyIndexes)
-        empty.BackColor = kGrey;
-    return empty;
 }
 
 // Fills the fields from the table. An argument kept in line 0 is shown after a ':' in
@@ -236,7 +226,7 @@ void ButtonEditor::Update() {
 }
 
 void ButtonEditor::Delete() {
-    Stored(index_) = EmptyDefinition(set_, index_);
+    Stored(index_) = EmptyButton(set_, index_);
     Load();
 }
 
@@ -269,7 +259,7 @@ void ButtonEditor::Drag(int fromIndex, int toIndex) {
         break;
     case DragMode::Move:
         to = std::move(from);
-        from = EmptyDefinition(set_, fromIndex);
+        from = EmptyButton(set_, fromIndex);
         break;
     case DragMode::Swap:
     case DragMode::Replace:

@@ -149,7 +149,6 @@ public:
 private:
     std::vector<ButtonDef>& EditedButtons();
     ButtonDef& Stored(int index);
-    ButtonDef EmptyDefinition(int set, int index) const;
     void Load();
     ButtonDef StoredForm() const;
     void ClearConflictingShortcuts(const std::string& shortcut);

@@ -59,5 +59,9 @@ struct ButtonBank {
 
 // Grows or shrinks both sets to indexes 0..ButtonCount + 30, keeping their contents.
 void ResizeButtonTable(ButtonBank& bank);
+// ButtonCount is never below rows x columns (nor above the limit): raises it when needed.
+void CoverBankWithButtons(ButtonBank& bank);
+// A definition as a cleared slot holds it: set 0 keeps its grey up to index 100.
+ButtonDef EmptyButton(int set, int index);
 
 } // namespace tarvex

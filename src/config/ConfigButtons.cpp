@@ -85,11 +85,7 @@ void ButtonLayout(ConfigStream& s, App& app) {
     if (s.Reading()) {
         bank.ButtonRows = std::max(bank.ButtonRows, 1);
         bank.ButtonColumns = std::max(bank.ButtonColumns, 1);
-        int product = bank.ButtonRows * bank.ButtonColumns;
-        if (bank.ButtonCount < product) {
-            bank.ButtonCount = std::min(product, kMaxButtonCount);
-            ResizeButtonTable(bank);
-        }
+        CoverBankWithButtons(bank);
         app.ui.Changed(ViewPart::Buttons, -1);
     }
     s.Int16(bank.ButtonGapV);

@@ -1,5 +1,6 @@
 #include "config/ConfigFile.h"
 
+#include "commands/ButtonBankLogic.h"
 #include "config/AppLanguage.h"
 #include "config/ConfigLayout.h"
 #include "config/ConfigTables.h"
@@ -24,8 +25,7 @@ void ApplyGeometry(App& app) {
     app.window.Height = LeadingNumber(app.window.HeightText);
     app.window.Width = LeadingNumber(app.window.WidthText);
     app.ui.Changed(ViewPart::Geometry, -1);
-    app.buttons.ButtonOffset = 0;
-    app.ui.Changed(ViewPart::Buttons, -1);
+    SetSliderMain(app);
 }
 
 } // namespace

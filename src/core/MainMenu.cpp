@@ -69,9 +69,7 @@ void AfterMainMenu(App& app, const MainMenu& menu) {
     if (menu.LayoutChanged())
         app.ui.Changed(ViewPart::Layout, -1);
     app.AutoNotificationState = app.options.On(Opt::AUTONOTIFICATION);
-    ApplyTimerSetting(app);
-    app.ui.Changed(ViewPart::Font, -1);
-    app.ui.Changed(ViewPart::Colors, -1);
+    ApplyWindowSettings(app);
     LoadLanguageIfChanged(app);
     for (int side = 0; side < 2; ++side) {
         Side& s = app.Sides[side];

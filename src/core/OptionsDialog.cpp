@@ -128,10 +128,7 @@ bool OptionsDialog::Leave() {
     bank.ButtonRows = rows;
     bank.ButtonGapH = gapH;
     bank.ButtonGapV = gapV;
-    if (bank.ButtonCount < rows * columns) {
-        bank.ButtonCount = std::min(rows * columns, kMaxButtonCount);
-        ResizeButtonTable(bank);
-    }
+    CoverBankWithButtons(bank);
     return layoutChanged;
 }
 

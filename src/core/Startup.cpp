@@ -29,7 +29,6 @@ void ChangeToProgramFolder() {
 void SetStartValues(App& app) {
     app.settings.SwapFileDir = FindSwapFileDir();
     app.settings.TempDir = platform::TempFolder();
-    app.settings.ProgramTitle = ProgramTitle();
     app.window.Caption = app.settings.ProgramTitle;
     app.Sides[0].CurrentPath = platform::CurrentDirectory();
     app.Sides[1].CurrentPath = "e:\\";
@@ -51,13 +50,6 @@ std::string ConfigFileFor(const std::string& commandLine) {
     if (!commandLine.empty())
         return commandLine;
     return platform::JoinPath(platform::ProgramFolder(), "Tarvex.cfg");
-}
-
-// Re-applies what the main menu and the configuration may have changed.
-void ApplyWindowSettings(App& app) {
-    ApplyTimerSetting(app);
-    app.ui.Changed(ViewPart::Font, -1);
-    app.ui.Changed(ViewPart::Colors, -1);
 }
 
 void ShowStartDirectories(App& app) {

@@ -17,6 +17,12 @@ void ApplyTimerSetting(App& app) {
     app.ui.Changed(ViewPart::Caption, -1);
 }
 
+void ApplyWindowSettings(App& app) {
+    ApplyTimerSetting(app);
+    app.ui.Changed(ViewPart::Font, -1);
+    app.ui.Changed(ViewPart::Colors, -1);
+}
+
 std::string FindSwapFileDir() {
     const char* bootDir = std::getenv("winbootdir");
     std::string swapDir = bootDir ? bootDir : "";

@@ -166,6 +166,12 @@ void BufferListClicked(App& app, int line) {
         RedisplayActive(app);
 }
 
+void OutputListClicked(App& app, int line) {
+    app.nav.LastOpenTime = app.clock.SecondsSinceMidnight();
+    if (app.window.OutputShowsBuffers)
+        BufferListClicked(app, line);
+}
+
 void ChangeBufferCount(App& app, int typed) {
     int count = std::clamp(typed, 1, 100);
     if (count == app.settings.BufferCount)

@@ -21,6 +21,9 @@ void ClearBuffers(App& app);
 void ShowBuffers(App& app);
 // A click on line `line` of the output list while it shows buffers.
 void BufferListClicked(App& app, int line);
+// Any click on the output list: it counts as an open (for the click guard), and while
+// the list shows buffers it chooses one.
+void OutputListClicked(App& app, int line);
 // The options dialog's "Buffers" field: clamps, asks, and rebuilds the rings.
 void ChangeBufferCount(App& app, int typed);
 

@@ -14,7 +14,7 @@ namespace tarvex {
 
 namespace {
 
-constexpr int kTreeLineLength = 85;
+constexpr size_t kTreeLineLength = 85;
 
 // Adds every directory below `path` to `paths`, depth first in the order found. Stops
 // early when the user asks for it (Shift+Escape).
@@ -48,11 +48,10 @@ DirEntry TreeEntry(const std::string& current, const std::string& path) {
     entry.ShortName = shortPath.empty() ? path : shortPath;
     entry.UpperName = UpperCase(relative);
     std::string text = relative.empty() ? current : "  +" + IndentForm(relative);
-    entry.Line = std::string(kTreeLineLength, ' ');
-    entry.Line.replace(0, std::min(text.size(), entry.Line.size()),
-                       text.substr(0, entry.Line.size()));
-    if (text.size() > entry.Line.size())
-        entry.Line = text;
+    // The line is at least 85 wide; a deep path is not cut.
+    entry.Line = text;
+    if (entry.Line.size() < kTreeLineLength)
+        entry.Line.resize(kTreeLineLength, ' ');
     return entry;
 }
 

@@ -33,11 +33,8 @@ ListerArea::ListerArea(tarvex::App& app, QWidget* parent) : QWidget(parent), app
     output_ = new QListWidget(this);
     output_->setObjectName("List");
     output_->hide();
-    connect(output_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        app_.nav.LastOpenTime = app_.clock.SecondsSinceMidnight();
-        if (app_.window.OutputShowsBuffers)
-            tarvex::BufferListClicked(app_, output_->row(item));
-    });
+    connect(output_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { tarvex::OutputListClicked(app_, output_->row(item)); });
 }
 
 void ListerArea::relayout() {

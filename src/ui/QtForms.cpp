@@ -18,16 +18,12 @@ using namespace tarvex;
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int kSmallHeightTwips = 4000;
 constexpr int kSmallHeightPixels = (kSmallHeightTwips + kTwipsPerPixel / 2) / kTwipsPerPixel;
 
-void centreOn(QWidget* dialog, const QWidget* main) {
-    if (!main)
-        return;
-    dialog->adjustSize();
-    QPoint centre = main->frameGeometry().center();
-    dialog->move(centre - QPoint(dialog->width() / 2, dialog->height() / 2));
+void centreOn(QWidget* dialog, const TarvexWindow* main) {
+    if (main)
+        main->centreDialog(dialog);
 }
 
 } // namespace

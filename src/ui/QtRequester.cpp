@@ -8,9 +8,7 @@ using namespace tarvex;
 void QtUi::ShowRequester(MultiRequester& requester) {
     MultiRequesterForm form(requester, window_);
     form.adjustSize();
-    if (window_) {
-        QPoint centre = window_->frameGeometry().center();
-        form.move(centre.x() - form.width() / 2, centre.y() - form.height() / 2);
-    }
+    if (window_)
+        window_->centreDialog(&form);
     form.exec();
 }

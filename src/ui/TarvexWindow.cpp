@@ -24,7 +24,6 @@ using tarvex::ViewPart;
 
 namespace {
 
-constexpr double kTwipsPerPixel = 15;
 // Tool tips of the menu line buttons, by index.
 constexpr int kMenuLineTips[tarvex::kMenuLineCount] = {416, 425, 426, 280, 424, 427, 428, 278, 429};
 
@@ -270,6 +269,12 @@ void TarvexWindow::placeOverActiveSide(QWidget* dialog) const {
     QPoint center = panel->mapToGlobal(panel->rect().center());
     dialog->adjustSize();
     dialog->move(center - QPoint(dialog->width() / 2, dialog->height() / 2));
+}
+
+void TarvexWindow::centreDialog(QWidget* dialog) const {
+    dialog->adjustSize();
+    QPoint centre = frameGeometry().center();
+    dialog->move(centre - QPoint(dialog->width() / 2, dialog->height() / 2));
 }
 
 void TarvexWindow::closeFromProgram() {

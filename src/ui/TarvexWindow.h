@@ -15,6 +15,9 @@ namespace tarvex {
 class App;
 }
 
+// The window's sizes are kept in twips, 15 to a pixel.
+constexpr int kTwipsPerPixel = 15;
+
 class TarvexWindow : public QWidget {
     Q_OBJECT
 public:
@@ -32,6 +35,7 @@ public:
     // Closes the window without any question (start-up failure, the program's own end).
     void closeFromProgram();
     void placeOverActiveSide(QWidget* dialog) const;
+    void centreDialog(QWidget* dialog) const;
     // Hands the listers' sizes to the core.
     void updateVisibleAreas();
     void applyConfiguredGeometry();
