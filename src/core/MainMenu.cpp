@@ -28,7 +28,7 @@ void MainMenu::Choose(MenuEntry entry) {
     switch (entry) {
     case MenuEntry::StandardAdjustments: {
         OptionsDialog dialog(app_);
-        app_.ui.ShowOptions(dialog);
+        app_.ui.ShowDialog(dialog);
         if (dialog.Leave())
             layoutChanged_ = true;
         break;
@@ -84,7 +84,7 @@ void OpenMainMenu(App& app) {
         return;
     SuspendNotification(app);
     MainMenu menu(app);
-    app.ui.ShowMainMenu(menu);
+    app.ui.ShowDialog(menu);
     AfterMainMenu(app, menu);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The main menu window (FormMenue) and what opening and closing it does.
+#include "core/Dialog.h"
 #include <string>
 #include <vector>
 
@@ -23,8 +24,9 @@ struct MenuItem {
     bool available; // the window behind the entry exists in this build
 };
 
-class MainMenu {
+class MainMenu : public Dialog {
 public:
+    DialogKind Kind() const override { return DialogKind::MainMenu; }
     explicit MainMenu(App& app) : app_(app) {}
     App& AppOf() const { return app_; }
 

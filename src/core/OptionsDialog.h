@@ -1,6 +1,7 @@
 #pragma once
 // The options dialog (FormOptions) as a model: it takes the settings when it opens and
 // stores them when it is left.
+#include "core/Dialog.h"
 #include <array>
 #include <string>
 #include <vector>
@@ -16,8 +17,9 @@ struct OptionCheckBox {
     std::string toolTip;
 };
 
-class OptionsDialog {
+class OptionsDialog : public Dialog {
 public:
+    DialogKind Kind() const override { return DialogKind::Options; }
     explicit OptionsDialog(App& app);
     App& AppOf() const { return app_; }
 

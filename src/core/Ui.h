@@ -35,12 +35,7 @@ enum class ViewPart {
     Buttons,       // the button bank's buttons, sliders and captions
 };
 
-class DriveListWindow;
-class MainMenu;
-class MultiRequester;
-class OptionsDialog;
-class PatternSelectWindow;
-class SortOrderDialog;
+class Dialog;
 
 enum class WindowResize {
     FullHeight,  // top 0, the screen's height
@@ -58,19 +53,9 @@ public:
                                      MessageButtons buttons, MessageIcon icon) = 0;
     // Drive-form path of the chosen file; empty when cancelled.
     virtual std::optional<std::string> FileRequester(const FileRequest& request) = 0;
-    // Shows the multi-purpose requester modally until one of its buttons (or the
-    // window's close) ends it; the model records the answer.
-    virtual void ShowRequester(MultiRequester& requester) = 0;
-    // Shows the sort order dialog modally; the dialog's model records the result.
-    virtual void ShowSortOrder(SortOrderDialog& dialog) = 0;
-
-    // The main menu, modally, centred on the main window, until it is closed.
-    virtual void ShowMainMenu(MainMenu& menu) = 0;
-    virtual void ShowOptions(OptionsDialog& dialog) = 0;
-    // A side's drive list, modally, until an entry is chosen or it is closed.
-    virtual void ShowDriveList(DriveListWindow& window) = 0;
-    // The pattern selection window, modally, until one of its buttons closes it.
-    virtual void ShowPatternSelect(PatternSelectWindow& window) = 0;
+    // Shows a dialog model modally until the person ends it; the model records the
+    // outcome.
+    virtual void ShowDialog(Dialog& dialog) = 0;
     virtual bool HasWindow(UiWindow window) const = 0;
     virtual void ShowWindow(UiWindow window) = 0;
 

@@ -49,7 +49,7 @@ void OpenDriveListWindow(App& app, int side) {
     if (app.options.On(Opt::REREADDRIVENAMES))
         RefreshDriveList(app);
     DriveListWindow window(app, side);
-    app.ui.ShowDriveList(window);
+    app.ui.ShowDialog(window);
     if (!window.Closed())
         window.Cancel();
 }

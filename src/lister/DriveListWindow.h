@@ -1,6 +1,7 @@
 #pragma once
 // The drive list window of one side: drives with their names, the user-defined paths
 // and "<Available Buffers>".
+#include "core/Dialog.h"
 #include <string>
 #include <vector>
 
@@ -8,8 +9,9 @@
 
 namespace tarvex {
 
-class DriveListWindow {
+class DriveListWindow : public Dialog {
 public:
+    DialogKind Kind() const override { return DialogKind::DriveList; }
     DriveListWindow(App& app, int side);
     App& AppOf() const { return app_; }
 

@@ -140,7 +140,7 @@ void OpenPatternSelect(App& app, int preset) {
         window.Press(static_cast<SelectAction>(preset - 1));
         return;
     }
-    app.ui.ShowPatternSelect(window);
+    app.ui.ShowDialog(window);
 }
 
 } // namespace tarvex

@@ -1,5 +1,6 @@
 #pragma once
 // Selecting entries of the active side: all, none, toggle, by pattern words, missing.
+#include "core/Dialog.h"
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,8 +21,9 @@ void SelectByPattern(App& app, std::string_view text);
 void SelectMissing(App& app);
 
 // The pattern selection window (FormSelect).
-class PatternSelectWindow {
+class PatternSelectWindow : public Dialog {
 public:
+    DialogKind Kind() const override { return DialogKind::PatternSelect; }
     explicit PatternSelectWindow(App& app) : app_(app) {}
     App& AppOf() const { return app_; }
 

@@ -69,7 +69,7 @@ void ResortListing(App& app) {
 
 void RunSortOrder(App& app) {
     SortOrderDialog dialog(app);
-    app.ui.ShowSortOrder(dialog);
+    app.ui.ShowDialog(dialog);
     if (dialog.result() == SortOrderDialog::Result::Open)
         dialog.Cancel();
     if (dialog.result() == SortOrderDialog::Result::Ok && !app.Active().IsEmpty && dialog.Changed())

@@ -1,13 +1,15 @@
 #pragma once
 // The sort order dialog of the active side: two buttons cycle grouping and sort method.
+#include "core/Dialog.h"
 #include <string>
 
 #include "core/App.h"
 
 namespace tarvex {
 
-class SortOrderDialog {
+class SortOrderDialog : public Dialog {
 public:
+    DialogKind Kind() const override { return DialogKind::SortOrder; }
     enum class Result { Open, Ok, Cancel };
 
     explicit SortOrderDialog(App& app);

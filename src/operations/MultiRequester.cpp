@@ -170,7 +170,7 @@ int ShowRequester(App& app, int mode) {
         return ChoiceClosed;
     }
     MultiRequester requester(app, mode);
-    app.ui.ShowRequester(requester);
+    app.ui.ShowDialog(requester);
     // A front end that returns without an answer has closed the window.
     requester.Close();
     requester.StoreAnswer(app.requester);

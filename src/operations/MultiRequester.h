@@ -2,6 +2,7 @@
 // The multi-purpose requester: one dialog for every question and text input of the
 // file operations and of several commands. The caller picks a mode, fills
 // RequesterText, shows it, and reads RequesterChoice (and the texts) afterwards.
+#include "core/Dialog.h"
 #include <array>
 #include <string>
 #include <vector>
@@ -45,8 +46,9 @@ struct RequesterState {
 // captions, fields and visible buttons, lets the person edit the two texts, and calls
 // Press / EnterInMainText / EnterInSecondText / InsertName until Closed() is true.
 // A mode outside 1..27 shows nothing and offers no button.
-class MultiRequester {
+class MultiRequester : public Dialog {
 public:
+    DialogKind Kind() const override { return DialogKind::Requester; }
     MultiRequester(App& app, int mode);
     App& AppOf() const { return app_; }
 

@@ -1,18 +1,10 @@
-// The port's dialogs that show a model of the core, the windows the front end owns, and
-// resizing the main window.
+// The windows the front end owns, and resizing the main window.
 #include <QScreen>
 
 #include "AboutForm.h"
 #include "ButtonEditorForm.h"
-#include "DriveListForm.h"
-#include "MainMenuForm.h"
-#include "OptionsForm.h"
-#include "PatternSelectForm.h"
 #include "QtUi.h"
 #include "TarvexWindow.h"
-#include "core/MainMenu.h"
-#include "lister/DriveListWindow.h"
-#include "lister/Selection.h"
 
 using namespace tarvex;
 
@@ -27,18 +19,6 @@ void centreOn(QWidget* dialog, const TarvexWindow* main) {
 }
 
 } // namespace
-
-void QtUi::ShowMainMenu(MainMenu& menu) {
-    MainMenuForm form(menu, window_);
-    centreOn(&form, window_);
-    form.exec();
-}
-
-void QtUi::ShowOptions(OptionsDialog& dialog) {
-    OptionsForm form(dialog, window_);
-    centreOn(&form, window_);
-    form.exec();
-}
 
 // The windows the front end owns need the main window's application.
 bool QtUi::HasWindow(UiWindow window) const {
@@ -61,20 +41,6 @@ void QtUi::ShowWindow(UiWindow window) {
     }
     AboutForm form(window_->app(), window_);
     centreOn(&form, window_);
-    form.exec();
-}
-
-void QtUi::ShowDriveList(DriveListWindow& window) {
-    DriveListForm form(window, window_);
-    if (window_)
-        form.move(DriveListForm::placeFor(window_->frameGeometry(), window.SideIndex()));
-    form.exec();
-}
-
-void QtUi::ShowPatternSelect(PatternSelectWindow& window) {
-    PatternSelectForm form(window, window_);
-    if (window_)
-        window_->placeOverActiveSide(&form);
     form.exec();
 }
 

@@ -5,10 +5,8 @@
 #include <QMessageBox>
 
 #include "Colors.h"
-#include "SortOrderForm.h"
 #include "TarvexWindow.h"
 #include "core/TextUtil.h"
-#include "lister/SortOrderDialog.h"
 #include "platform/Paths.h"
 
 using namespace tarvex;
@@ -98,13 +96,6 @@ std::optional<std::string> QtUi::FileRequester(const FileRequest& request) {
     if (drivePath.empty())
         return std::nullopt;
     return drivePath;
-}
-
-void QtUi::ShowSortOrder(SortOrderDialog& dialog) {
-    SortOrderForm form(dialog, window_);
-    if (window_)
-        window_->placeOverActiveSide(&form);
-    form.exec();
 }
 
 void QtUi::SetBusy(bool busy) {

@@ -12,14 +12,9 @@ public:
                                      tarvex::MessageButtons buttons,
                                      tarvex::MessageIcon icon) override;
     std::optional<std::string> FileRequester(const tarvex::FileRequest& request) override;
-    void ShowRequester(tarvex::MultiRequester& requester) override;
-    void ShowSortOrder(tarvex::SortOrderDialog& dialog) override;
-    void ShowMainMenu(tarvex::MainMenu& menu) override;
-    void ShowOptions(tarvex::OptionsDialog& dialog) override;
+    void ShowDialog(tarvex::Dialog& dialog) override;
     bool HasWindow(tarvex::UiWindow window) const override;
     void ShowWindow(tarvex::UiWindow window) override;
-    void ShowDriveList(tarvex::DriveListWindow& window) override;
-    void ShowPatternSelect(tarvex::PatternSelectWindow& window) override;
     void ResizeWindow(tarvex::WindowResize resize) override;
     void SetBusy(bool busy) override;
     void Pump() override;

@@ -3,10 +3,12 @@
 #include <array>
 
 #include "core/MainMenu.h"
+#include "core/OptionsDialog.h"
 #include "core/TextUtil.h"
 #include "lister/DriveListWindow.h"
 #include "lister/Selection.h"
 #include "lister/SortOrderDialog.h"
+#include "operations/MultiRequester.h"
 
 namespace tarvex {
 
@@ -105,6 +107,29 @@ std::optional<std::string> ScriptedUi::FileRequester(const FileRequest& request)
     if (!queued || queued->choice == Choice::Cancel || queued->choice == Choice::No)
         return std::nullopt;
     return queued->hasText ? queued->text : request.ProposedFile;
+}
+
+void ScriptedUi::ShowDialog(Dialog& dialog) {
+    switch (dialog.Kind()) {
+    case DialogKind::Requester:
+        ShowRequester(static_cast<MultiRequester&>(dialog));
+        break;
+    case DialogKind::SortOrder:
+        ShowSortOrder(static_cast<SortOrderDialog&>(dialog));
+        break;
+    case DialogKind::MainMenu:
+        ShowMainMenu(static_cast<MainMenu&>(dialog));
+        break;
+    case DialogKind::Options:
+        ShowOptions(static_cast<OptionsDialog&>(dialog));
+        break;
+    case DialogKind::DriveList:
+        ShowDriveList(static_cast<DriveListWindow&>(dialog));
+        break;
+    case DialogKind::PatternSelect:
+        ShowPatternSelect(static_cast<PatternSelectWindow&>(dialog));
+        break;
+    }
 }
 
 void ScriptedUi::ShowDriveList(DriveListWindow& window) {

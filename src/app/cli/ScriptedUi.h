@@ -10,6 +10,13 @@
 
 namespace tarvex {
 
+class DriveListWindow;
+class MainMenu;
+class MultiRequester;
+class OptionsDialog;
+class PatternSelectWindow;
+class SortOrderDialog;
+
 // An answer as the headless instructions name it.
 enum class Choice { Ok, All, None, Cancel, Yes, No };
 
@@ -51,22 +58,24 @@ public:
     MessageAnswer MessageBox(const std::string& text, const std::string& title,
                              MessageButtons buttons, MessageIcon icon) override;
     std::optional<std::string> FileRequester(const FileRequest& request) override;
+    // Shows a model through the answer function of its kind.
+    void ShowDialog(Dialog& dialog) override;
     // A queued answer presses its button (its text fills the main field); without one the
     // requester gets Cancel where it shows one, else No, else OK. Defined with the record
     // of requesters shown.
-    void ShowRequester(MultiRequester& requester) override;
-    void ShowSortOrder(SortOrderDialog& dialog) override;
+    virtual void ShowRequester(MultiRequester& requester);
+    virtual void ShowSortOrder(SortOrderDialog& dialog);
     // A queued OK chooses the line its text names (a line number, or a path of the
     // list); anything else closes the list.
-    void ShowDriveList(DriveListWindow& window) override;
+    virtual void ShowDriveList(DriveListWindow& window);
     // "all", "none" and "cancel" press those buttons; OK presses the button its text
     // names ("toggle", "select" or "missing"). Without an answer: Cancel.
-    void ShowPatternSelect(PatternSelectWindow& window) override;
+    virtual void ShowPatternSelect(PatternSelectWindow& window);
     void ResizeWindow(WindowResize) override {}
     // Without a window the menu closes at once and the options keep their values; the
     // headless instructions reach the menu's entries directly.
-    void ShowMainMenu(MainMenu& menu) override;
-    void ShowOptions(OptionsDialog&) override {}
+    virtual void ShowMainMenu(MainMenu& menu);
+    virtual void ShowOptions(OptionsDialog&) {}
     bool HasWindow(UiWindow) const override { return false; }
     void ShowWindow(UiWindow) override {}
     void SetBusy(bool) override {}
