@@ -14,8 +14,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "cli/ScriptedUi.h"
 #include "core/App.h"
+#include "headless/ScriptedUi.h"
 #include "lister/BufferRing.h"
 #include "lister/DirectoryReader.h"
 #include "lister/DriveList.h"

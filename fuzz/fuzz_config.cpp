@@ -4,9 +4,9 @@
 #include <string>
 
 #include "FuzzMachine.h"
-#include "cli/ScriptedUi.h"
 #include "config/ConfigFile.h"
 #include "core/App.h"
+#include "headless/ScriptedUi.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzFolder();

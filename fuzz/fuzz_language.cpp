@@ -7,7 +7,7 @@
 
 #include "FuzzMachine.h"
 #include "config/LanguageFile.h"
-#include "config/Texts.h"
+#include "core/Texts.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string folder = FuzzFolder();

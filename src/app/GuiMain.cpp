@@ -6,8 +6,8 @@
 #include "QtUi.h"
 #include "TarvexWindow.h"
 #include "core/App.h"
-#include "core/Startup.h"
 #include "platform/Paths.h"
+#include "session/Startup.h"
 
 int main(int argc, char** argv) {
     // Qt takes its own settings from the environment only, so the command line stays

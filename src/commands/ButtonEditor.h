@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "commands/Buttons.h"
 #include "core/App.h"
+#include "core/Buttons.h"
 #include "lister/Keys.h"
 
 namespace tarvex {

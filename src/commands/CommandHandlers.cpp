@@ -2,8 +2,10 @@
 
 #include <array>
 
+#include "commands/ArgumentCommands.h"
 #include "commands/Executor.h"
 #include "commands/NetworkCommands.h"
+#include "commands/PatternSelect.h"
 #include "config/AppLanguage.h"
 #include "core/FixedTexts.h"
 #include "core/Messages.h"
@@ -15,10 +17,10 @@
 #include "lister/ListerCommands.h"
 #include "lister/Navigation.h"
 #include "lister/ReRead.h"
-#include "lister/Selection.h"
 #include "lister/SideCopy.h"
 #include "lister/SortOrderDialog.h"
 #include "lister/Tree.h"
+#include "operations/MultiRequester.h"
 #include "platform/Drives.h"
 #include "platform/Programs.h"
 #include "platform/ShortNames.h"
@@ -41,7 +43,7 @@ void VirusScan(App& app, int) {
 void Relabel(App& app, int) {
     std::string root = app.Active().CurrentPath.substr(0, 1) + ":\\";
     app.requester.RequesterText = platform::GetVolumeLabel(root);
-    if (ShowRequester(app, 16) != ChoiceOk)
+    if (ShowRequester(app, kModeRelabel) != ChoiceOk)
         return;
     if (platform::SetVolumeLabel(root, app.requester.RequesterText)) {
         ShowMessage(app, app.Text(15));
@@ -112,11 +114,11 @@ constexpr std::array<CommandRoute, 39> kRoutes = {{
     {47, [](App& app, int) { RunSortOrder(app); }, R::None},
     {48, NetworkConnect, R::None},
     {49, NetworkDisconnect, R::None},
-    {55, GotoDir, R::None},
+    {55, GotoDirCommand, R::None},
     {57, [](App& app, int) { ShowBuffers(app); }, R::None},
     {60, [](App& app, int) { DisplayDirInOtherWindow(app); }, R::None},
     {61, [](App& app, int) { LoadLanguageFromSelection(app); }, R::WhenSource},
-    {67, Batchselect, R::WhenSource},
+    {67, BatchselectCommand, R::WhenSource},
     {68, SelectPreset<1>, R::None},
     {69, SelectPreset<2>, R::None},
     {70, SelectPreset<3>, R::None},

@@ -1,11 +1,12 @@
 #include "commands/Executor.h"
 
 #include "commands/CommandHandlers.h"
-#include "core/Companion.h"
 #include "core/FixedTexts.h"
 #include "core/Messages.h"
+#include "core/NumberText.h"
 #include "core/TextUtil.h"
 #include "lister/Display.h"
+#include "operations/MultiRequester.h"
 
 namespace tarvex {
 

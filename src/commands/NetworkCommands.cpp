@@ -6,6 +6,7 @@
 #include "core/Messages.h"
 #include "core/TextUtil.h"
 #include "lister/DriveList.h"
+#include "operations/MultiRequester.h"
 #include "platform/Drives.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -18,7 +19,7 @@ namespace {
 // Asks with the prompt requester; empty when cancelled.
 std::string Ask(App& app, std::string_view prompt, const std::string& proposal) {
     app.requester.RequesterText = std::string(prompt) + "*!" + proposal;
-    if (ShowRequester(app, 11) != ChoiceOk)
+    if (ShowRequester(app, kModeBatchRequest) != ChoiceOk)
         return "";
     return app.requester.RequesterText;
 }

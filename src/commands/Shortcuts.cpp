@@ -2,7 +2,7 @@
 
 #include "commands/CommandTable.h"
 #include "commands/Executor.h"
-#include "core/Companion.h"
+#include "core/NumberText.h"
 #include "core/TextUtil.h"
 #include "lister/Display.h"
 

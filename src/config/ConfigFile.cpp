@@ -1,34 +1,13 @@
 #include "config/ConfigFile.h"
 
-#include "commands/ButtonBankLogic.h"
-#include "config/AppLanguage.h"
 #include "config/ConfigLayout.h"
 #include "config/ConfigTables.h"
 #include "core/Messages.h"
 #include "core/TextUtil.h"
-#include "lister/DriveList.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 
 namespace tarvex {
-
-namespace {
-
-void ForgetFileTypeLookups(App& app) {
-    for (Side& side : app.Sides) {
-        for (DirEntry& entry : side.Entries)
-            entry.TypeIndex = kTypeNotLookedUp;
-    }
-}
-
-void ApplyGeometry(App& app) {
-    app.window.Height = LeadingNumber(app.window.HeightText);
-    app.window.Width = LeadingNumber(app.window.WidthText);
-    app.ui.Changed(ViewPart::Geometry, -1);
-    SetSliderMain(app);
-}
-
-} // namespace
 
 bool ReadConfigurationText(App& app, std::string contents) {
     ConfigReader reader(std::move(contents));
@@ -42,21 +21,9 @@ bool ReadConfigurationText(App& app, std::string contents) {
     return !reader.Failed();
 }
 
-void LoadConfiguration(App& app) {
-    std::string programFolder = platform::ProgramFolder();
-    platform::SetCurrentDirectory(programFolder);
-    app.window.HeightText = " 5000";
-    app.window.WidthText = " 5000";
-    ForgetFileTypeLookups(app);
-    ReadDrives(app);
+bool ReadConfigurationFile(App& app) {
     std::optional<std::string> contents = platform::ReadWholeFile(app.settings.ConfigFile);
-    if (!contents || !ReadConfigurationText(app, std::move(*contents)))
-        ShowMessage(app, app.Text(41));
-    ApplyGeometry(app);
-    SplitUserPathLabels(app);
-    platform::SetCurrentDirectory(programFolder);
-    LoadLanguage(app, app.settings.LanguageFile);
-    app.settings.LoadedLanguageFile = app.settings.LanguageFile;
+    return contents && ReadConfigurationText(app, std::move(*contents));
 }
 
 std::string ConfigurationText(App& app) {

@@ -7,16 +7,16 @@
 
 namespace tarvex {
 
-// Reads ConfigFile into the application state, then places the window, sorts out the
-// user-defined paths and loads the language file. Problems show interface text 41.
-void LoadConfiguration(App& app);
+// Reads ConfigFile into the application state (records only). False when it cannot be
+// read, has a wrong header or ends early (everything read so far is kept).
+bool ReadConfigurationFile(App& app);
 // Writes the state to ConfigFile (version 3). A failure shows interface text 42 and
 // leaves any earlier file untouched.
 bool SaveConfiguration(App& app);
 
 // The file as SaveConfiguration writes it.
 std::string ConfigurationText(App& app);
-// The reading part of LoadConfiguration on given contents: false when the header is
+// The same on given contents: false when the header is
 // wrong or the contents end early (everything read so far is kept).
 bool ReadConfigurationText(App& app, std::string contents);
 

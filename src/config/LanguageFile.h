@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "config/Texts.h"
+#include "core/Texts.h"
 
 namespace tarvex {
 

@@ -5,21 +5,21 @@
 #include <string>
 #include <vector>
 
-#include "archives/ArchiveRequesterState.h"
-#include "commands/Buttons.h"
-#include "commands/CommandState.h"
-#include "config/Texts.h"
+#include "core/ArchiveRequesterState.h"
+#include "core/Buttons.h"
 #include "core/Clock.h"
+#include "core/CommandState.h"
+#include "core/FileTypes.h"
 #include "core/MainWindowState.h"
+#include "core/NavigationState.h"
+#include "core/OperationState.h"
 #include "core/Options.h"
+#include "core/PathList.h"
+#include "core/RequesterState.h"
 #include "core/Settings.h"
+#include "core/Side.h"
+#include "core/Texts.h"
 #include "core/Ui.h"
-#include "filetypes/FileTypes.h"
-#include "lister/NavigationState.h"
-#include "lister/PathList.h"
-#include "lister/Side.h"
-#include "operations/MultiRequester.h"
-#include "operations/OperationState.h"
 
 namespace tarvex {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "core/Companion.h"
+#include "core/NumberText.h"
 #include "core/TextUtil.h"
 
 namespace tarvex {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Companion.h"
+#include "core/NumberText.h"
 #include "core/TextUtil.h"
 #include "lister/DriveList.h"
 #include "platform/Drives.h"

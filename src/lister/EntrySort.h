@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lister/DirEntry.h"
+#include "core/DirEntry.h"
 
 namespace tarvex {
 

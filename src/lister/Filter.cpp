@@ -4,7 +4,6 @@
 #include <sstream>
 #include <vector>
 
-#include "commands/Executor.h"
 #include "core/TextUtil.h"
 #include "lister/Display.h"
 #include "lister/Wildcard.h"
@@ -69,13 +68,6 @@ void ApplyFilter(App& app, const std::string& text) {
     side.StatusStale = true;
     app.ui.Changed(ViewPart::PathField, app.ActiveSide);
     ShowFrom(app, 0);
-}
-
-void FilterCommand(App& app, int buttonIndex) {
-    std::optional<std::string> text =
-        CommandArgumentFor(app, buttonIndex, 18, app.nav.LastFilterText);
-    if (text && !text->empty())
-        ApplyFilter(app, *text);
 }
 
 } // namespace tarvex

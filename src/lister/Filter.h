@@ -9,8 +9,6 @@ namespace tarvex {
 // Shows only the entries matching the words of `text` ("!word" excludes); the listing
 // kept aside comes back first when the side is already filtered.
 void ApplyFilter(App& app, const std::string& text);
-// The command: the text from the command or the button, else asked for.
-void FilterCommand(App& app, int buttonIndex);
 // Reading a directory, showing a buffer and changing the sort order end a filtered
 // state: the unfiltered listing kept aside is dropped.
 void EndFilteredState(Side& side);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "commands/Shortcuts.h"
 #include "core/TextUtil.h"
 #include "lister/BufferRing.h"
 #include "lister/Display.h"
@@ -143,43 +142,45 @@ bool BrowseKey(App& app, const KeyPress& key) {
 
 } // namespace
 
-bool KeyDown(App& app, const KeyPress& key) {
+KeyUse ListerKeyDown(App& app, const KeyPress& key) {
     if (key.code == Key::Shift)
         app.nav.ShiftHeld = true;
     if (key.code == Key::Escape && key.Has(ShiftKey)) {
         app.ScriptAbort = true;
-        return true;
+        return KeyUse::Finished;
     }
     if (key.Has(AltKey) && (key.code == Key::F1 || key.code == Key::F1 + 1)) {
         int previous = app.ActiveSide;
         OpenDriveListWindow(app, key.code == Key::F1 ? 0 : 1);
         app.ActiveSide = previous;
-        return true;
+        return KeyUse::Finished;
     }
     if (app.Active().PathMode == PathFieldMode::Edit)
-        return false;
+        return KeyUse::PathField;
     if (key.code == Key::Escape && app.window.OutputVisible) {
         CloseOutputList(app);
-        return true;
+        return KeyUse::Finished;
     }
     if (BrowseKey(app, key))
-        return true;
+        return KeyUse::Finished;
     if ((key.code == Key::Left || key.code == Key::Right) && !key.Has(ShiftKey)) {
         ScrollSideways(app, key.code == Key::Left ? -kHorizontalStep : kHorizontalStep);
-        return true;
+        return KeyUse::Used;
     }
     if (app.options.On(Opt::FOLLOWKEYPRESS) && key.modifiers == (key.modifiers & ShiftKey)) {
         if (key.code == Key::Backspace) {
             app.nav.TypedPrefix.clear();
-            return true;
+            return KeyUse::Used;
         }
         if (IsTypeAheadKey(key.code)) {
             TypeAhead(app, key);
-            return true;
+            return KeyUse::Used;
         }
     }
-    if (RunShortcut(app, key))
-        return true;
+    return KeyUse::Unused;
+}
+
+bool SwallowedInBrowseMode(const KeyPress& key) {
     return key.code == Key::Home || key.code == Key::End ||
            (key.code >= Key::Left && key.code <= Key::Down);
 }

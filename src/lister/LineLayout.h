@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "lister/DirEntry.h"
+#include "core/DirEntry.h"
 
 namespace tarvex {
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "commands/Executor.h"
 #include "core/TextUtil.h"
 #include "lister/Activation.h"
 #include "lister/BufferRing.h"
@@ -12,8 +11,6 @@
 #include "platform/Paths.h"
 
 namespace tarvex {
-
-namespace {} // namespace
 
 void ChangeSide(App& app) {
     app.ActiveSide = 1 - app.ActiveSide;
@@ -67,8 +64,8 @@ void Reselect(App& app) {
     RedisplayActive(app);
 }
 
-void GotoDir(App& app, int buttonIndex) {
-    std::string path = ResolveNamedPath(app, ArgumentOrFirstLine(app, buttonIndex));
+void GotoDirectory(App& app, const std::string& named) {
+    std::string path = ResolveNamedPath(app, named);
     if (DirectoryExists(app, path)) {
         app.Active().CurrentPath = path;
         ReadDirectory(app, path);
@@ -95,8 +92,8 @@ void DisplayDirInOtherWindow(App& app) {
     RedisplayActive(app);
 }
 
-void Batchselect(App& app, int buttonIndex) {
-    std::string file = ResolveNamedPath(app, ArgumentOrFirstLine(app, buttonIndex));
+void SelectListedNames(App& app, const std::string& named) {
+    std::string file = ResolveNamedPath(app, named);
     if (file.size() < 2 || file[1] != ':')
         file = platform::JoinPath(platform::ProgramFolder(), file);
     Side& side = app.Active();

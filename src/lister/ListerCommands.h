@@ -13,8 +13,11 @@ void DirBottom(App& app);
 void ShowEntry(App& app, int entry);
 void FirstSelected(App& app);
 void Reselect(App& app);
-void GotoDir(App& app, int buttonIndex);
+// Reads the directory a path or path-list label names, if it exists.
+void GotoDirectory(App& app, const std::string& named);
 void DisplayDirInOtherWindow(App& app);
-void Batchselect(App& app, int buttonIndex);
+// Selects the entries named by the lines of a text file (relative to the program's
+// folder unless it has a drive).
+void SelectListedNames(App& app, const std::string& named);
 
 } // namespace tarvex

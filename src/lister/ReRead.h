@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "core/App.h"
-#include "operations/OperationEntry.h"
+#include "core/OperationEntry.h"
 
 namespace tarvex {
 

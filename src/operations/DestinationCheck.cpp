@@ -18,7 +18,7 @@ Step AskAboutExisting(App& app, std::string& destination) {
     if (app.operation.ReplaceAllNames)
         return Step::Proceed;
     app.requester.RequesterText = destination;
-    int choice = ShowRequester(app, 21);
+    int choice = ShowRequester(app, kModeDestinationExists);
     if (choice == ChoiceCancel) {
         app.operation.CancelRequested = true;
         return Step::Skip;

@@ -7,40 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "core/RequesterState.h"
 #include "operations/NameInsertion.h"
 
 namespace tarvex {
 
 class App;
 struct RequesterModeInfo;
-
-// RequesterChoice: index of the pressed button + 1; 0 when closed otherwise.
-enum RequesterChoiceCode : int {
-    ChoiceClosed = 0,
-    ChoiceOk = 1,
-    ChoiceAll = 2,
-    ChoiceNone = 3,
-    ChoiceCancel = 4,
-    ChoiceYes = 5,
-    ChoiceNo = 6,
-};
-
-constexpr int kRequesterButtonCount = 6; // CommandMulti 0..5: OK, All, None, Cancel, Yes, No
-constexpr int kRequesterModeCount = 27;
-
-// The requester's part of the application state.
-struct RequesterState {
-    int RequesterMode = 0;
-    std::string RequesterText;
-    std::string RequesterText2; // also the second field's contents at opening
-    // The answer; mode 14 takes the position to show from here.
-    int RequesterChoice = 0;
-    int RequesterPause = 0; // check box values after OK: 1 checked, 0 not
-    int RequesterWait = 0;
-    // Run-time error shown by the error modes (2, 4, 19, 24): number and description.
-    int ErrorNumber = 0;
-    std::string ErrorDescription;
-};
 
 // One opening of the requester, as the front end shows it. The front end reads the
 // captions, fields and visible buttons, lets the person edit the two texts, and calls

@@ -4,7 +4,7 @@
 #include <QVBoxLayout>
 
 #include "Colors.h"
-#include "core/MainMenu.h"
+#include "session/MainMenu.h"
 
 using tarvex::MenuEntry;
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/OptionsDialog.h"
+#include "session/OptionsDialog.h"
 
 class QButtonGroup;
 class QCheckBox;

@@ -4,7 +4,7 @@
 #include <QVBoxLayout>
 
 #include "Colors.h"
-#include "lister/Selection.h"
+#include "commands/PatternSelect.h"
 
 using tarvex::SelectAction;
 

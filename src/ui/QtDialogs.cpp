@@ -9,11 +9,11 @@
 #include "QtUi.h"
 #include "SortOrderForm.h"
 #include "TarvexWindow.h"
-#include "core/MainMenu.h"
+#include "commands/PatternSelect.h"
 #include "lister/DriveListWindow.h"
-#include "lister/Selection.h"
 #include "lister/SortOrderDialog.h"
 #include "operations/MultiRequester.h"
+#include "session/MainMenu.h"
 
 using namespace tarvex;
 

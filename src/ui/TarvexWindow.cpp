@@ -9,15 +9,16 @@
 
 #include "Colors.h"
 #include "KeyMapping.h"
-#include "commands/MenuLine.h"
+#include "commands/KeyDispatch.h"
 #include "core/App.h"
-#include "core/Shutdown.h"
-#include "core/StatusTimer.h"
 #include "lister/Activation.h"
 #include "lister/Keyboard.h"
 #include "lister/ListerButtons.h"
 #include "lister/Scrolling.h"
 #include "platform/Programs.h"
+#include "session/MenuLine.h"
+#include "session/Shutdown.h"
+#include "session/StatusTimer.h"
 
 using tarvex::App;
 using tarvex::ViewPart;

@@ -2,10 +2,10 @@
 
 #include "commands/ButtonBankLogic.h"
 #include "commands/Executor.h"
-#include "commands/MenuLine.h"
 #include "commands/NetworkCommands.h"
 #include "commands/Shortcuts.h"
 #include "platform/Drives.h"
+#include "session/MenuLine.h"
 #include "support/TestApp.h"
 
 namespace tarvex::test {

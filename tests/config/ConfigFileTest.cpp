@@ -3,11 +3,12 @@
 #include "config/ConfigButtons.h"
 #include "config/ConfigFile.h"
 #include "config/ConfigLayout.h"
-#include "config/ConfigMenu.h"
 #include "config/ConfigStream.h"
 #include "config/ConfigTables.h"
 #include "core/TextUtil.h"
 #include "platform/Paths.h"
+#include "session/ConfigMenu.h"
+#include "session/ConfigurationLoad.h"
 #include "support/TestApp.h"
 
 namespace tarvex::test {

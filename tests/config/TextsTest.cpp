@@ -1,4 +1,4 @@
-#include "config/Texts.h"
+#include "core/Texts.h"
 
 #include <gtest/gtest.h>
 

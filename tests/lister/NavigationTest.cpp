@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "commands/KeyDispatch.h"
 #include "lister/Drops.h"
 #include "lister/Keyboard.h"
 #include "lister/Mouse.h"

@@ -4,12 +4,12 @@
 
 #include "commands/ButtonBankLogic.h"
 #include "commands/CommandTable.h"
-#include "core/Startup.h"
 #include "lister/Activation.h"
 #include "lister/BufferRing.h"
 #include "lister/DirectoryReader.h"
 #include "lister/DriveList.h"
 #include "platform/Paths.h"
+#include "session/Startup.h"
 
 namespace tarvex::test {
 

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/ScriptedUi.h"
 #include "core/App.h"
 #include "core/Clock.h"
+#include "headless/ScriptedUi.h"
 #include "support/TestMachine.h"
 
 namespace tarvex::test {

@@ -7,7 +7,7 @@
 
 #include "AboutForm.h"
 #include "QtTestSupport.h"
-#include "core/MainMenu.h"
+#include "session/MainMenu.h"
 #include "support/TestApp.h"
 
 namespace tarvex::test {

@@ -9,9 +9,9 @@
 #include <QTimer>
 #include <vector>
 
-#include "cli/ScriptedUi.h"
 #include "core/App.h"
 #include "core/Clock.h"
+#include "headless/ScriptedUi.h"
 #include "operations/MultiRequester.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "QtTestSupport.h"
-#include "lister/Selection.h"
+#include "commands/PatternSelect.h"
 #include "support/TestApp.h"
 
 namespace tarvex::test {

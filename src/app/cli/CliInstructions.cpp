@@ -9,8 +9,7 @@
 #include "CliSession.h"
 #include "cli/KeyNames.h"
 #include "commands/ButtonBankLogic.h"
-#include "core/MainMenu.h"
-#include "core/StatusTimer.h"
+#include "commands/KeyDispatch.h"
 #include "core/TextUtil.h"
 #include "lister/Activation.h"
 #include "lister/BufferRing.h"
@@ -22,6 +21,8 @@
 #include "lister/PathField.h"
 #include "lister/ReRead.h"
 #include "lister/Scrolling.h"
+#include "session/MainMenu.h"
+#include "session/StatusTimer.h"
 
 namespace tarvex {
 

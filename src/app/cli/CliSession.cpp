@@ -5,7 +5,7 @@
 
 #include "CliInstructions.h"
 #include "commands/Executor.h"
-#include "core/Startup.h"
+#include "session/Startup.h"
 
 namespace tarvex {
 

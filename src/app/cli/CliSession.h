@@ -4,8 +4,8 @@
 #include <string>
 
 #include "CliClock.h"
-#include "ScriptedUi.h"
 #include "core/App.h"
+#include "headless/ScriptedUi.h"
 
 namespace tarvex {
 
