@@ -31,21 +31,33 @@ install_missing() {
     fi
 }
 
+# Configured on every run, so warnings are errors whatever an earlier run chose.
+configure() {
+    local dir="$1"
+    shift
+    cmake -S "$here" -B "$dir" -G Ninja -DTARVEX_WERROR=ON "$@" >/dev/null
+}
+
 build_all() {
-    if [ ! -f "$build/build.ninja" ]; then
-        cmake -S "$here" -B "$build" -G Ninja -DTARVEX_WERROR=ON >/dev/null
-    fi
+    configure "$build"
     cmake --build "$build"
+}
+
+# The whole suite once more with address and undefined-behaviour sanitizers.
+sanitizer_tests() {
+    local asan="$here/build-asan"
+    configure "$asan" -DTARVEX_SANITIZE=ON
+    cmake --build "$asan"
+    ASAN_OPTIONS=detect_stack_use_after_return=1 \
+        LSAN_OPTIONS="suppressions=$here/.ci/lsan.supp" \
+        ctest --test-dir "$asan" --output-on-failure -j "$(nproc)"
 }
 
 # The fuzz targets are built with clang in a build of their own and run over their seed
 # corpora, so they stay buildable and old failures stay fixed.
 fuzz_regression() {
     local fuzz="$here/build-fuzz"
-    if [ ! -f "$fuzz/build.ninja" ]; then
-        CC=clang CXX=clang++ cmake -S "$here" -B "$fuzz" -G Ninja -DTARVEX_FUZZ=ON \
-            -DTARVEX_GUI=OFF -DTARVEX_WERROR=ON >/dev/null
-    fi
+    CC=clang CXX=clang++ configure "$fuzz" -DTARVEX_FUZZ=ON -DTARVEX_GUI=OFF
     cmake --build "$fuzz"
     for target in config language archive_signature; do
         "$fuzz/fuzz/fuzz_$target" -runs=0 "$here/fuzz/corpus/$target" 2>&1 | tail -n 1
@@ -70,8 +82,10 @@ run)
     ;;
 test)
     install_missing
+    "$here/.ci/check-layers"
     build_all
     ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+    sanitizer_tests
     fuzz_regression
     ;;
 *)

@@ -1,10 +1,12 @@
 # One warnings setting for the whole tree.
 add_library(tarvex_warnings INTERFACE)
-target_compile_options(tarvex_warnings INTERFACE -Wall -Wextra)
+target_compile_options(tarvex_warnings INTERFACE -Wall -Wextra -Wshadow -Wpedantic)
 if(TARVEX_WERROR)
     target_compile_options(tarvex_warnings INTERFACE -Werror)
 endif()
 if(TARVEX_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
+    # Any finding ends the test that made it.
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()

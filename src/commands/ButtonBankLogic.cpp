@@ -18,23 +18,6 @@ bool PressedButtonMatches(const App& app, MouseButton button) {
 
 } // namespace
 
-void SetDefaultButtons(App& app) {
-    ButtonBank& bank = app.buttons;
-    bank.ButtonCount = 90;
-    for (int set = 0; set < 2; ++set) {
-        auto& buttons = bank.Sets[static_cast<size_t>(set)];
-        buttons.resize(static_cast<size_t>(bank.ButtonCount + kButtonSpareIndexes + 1));
-        for (size_t i = 0; i < buttons.size(); ++i)
-            buttons[i] = EmptyButton(set, static_cast<int>(i));
-    }
-    auto& left = bank.Sets[0];
-    for (int k = 1; k <= kHiddenGameCommand; ++k) {
-        ButtonDef& button = left[static_cast<size_t>(k + 1)];
-        button.Name = app.texts.CommandDescriptions[static_cast<size_t>(k)];
-        button.CommandCode = k;
-    }
-}
-
 int BankButtonCount(const ButtonBank& bank) {
     return bank.ButtonRows * bank.ButtonColumns;
 }

@@ -6,9 +6,6 @@
 
 namespace tarvex {
 
-// The buttons every program starts with: set 0 index k+1 holds command k.
-void SetDefaultButtons(App& app);
-
 struct ButtonRect {
     int left = 0;
     int top = 0;

@@ -1,11 +1,11 @@
 #include "core/App.h"
 
+#include "core/Defaults.h"
+
 namespace tarvex {
 
-App::App(Ui& ui, Clock& clock) : ui(ui), clock(clock) {
-    SetDefaultTexts(texts);
-    fileTypes = DefaultFileTypes();
-    ResizeButtonTable(buttons);
+App::App(Ui& port, Clock& timeSource) : ui(port), clock(timeSource) {
+    SetDefaults(*this);
     for (Side& side : Sides)
         side.Entries.assign(1, DirEntry{});
 }

@@ -1,5 +1,7 @@
 #include "core/Buttons.h"
 
+#include "core/CommandState.h"
+
 #include <algorithm>
 
 namespace tarvex {
@@ -28,6 +30,22 @@ ButtonDef EmptyButton(int set, int index) {
     if (set == 0 && index <= kGreyIndexes)
         empty.BackColor = kGrey;
     return empty;
+}
+
+void SetDefaultButtons(ButtonBank& bank, const Texts& texts) {
+    bank.ButtonCount = 90;
+    for (int set = 0; set < 2; ++set) {
+        auto& buttons = bank.Sets[static_cast<size_t>(set)];
+        buttons.resize(static_cast<size_t>(bank.ButtonCount + kButtonSpareIndexes + 1));
+        for (size_t i = 0; i < buttons.size(); ++i)
+            buttons[i] = EmptyButton(set, static_cast<int>(i));
+    }
+    auto& left = bank.Sets[0];
+    for (int k = 1; k <= kHiddenGameCommand; ++k) {
+        ButtonDef& button = left[static_cast<size_t>(k + 1)];
+        button.Name = texts.CommandDescriptions[static_cast<size_t>(k)];
+        button.CommandCode = k;
+    }
 }
 
 } // namespace tarvex

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Rgb.h"
+#include "core/Texts.h"
 
 namespace tarvex {
 
@@ -63,5 +64,9 @@ void ResizeButtonTable(ButtonBank& bank);
 void CoverBankWithButtons(ButtonBank& bank);
 // A definition as a cleared slot holds it: set 0 keeps its grey up to index 100.
 ButtonDef EmptyButton(int set, int index);
+
+// The bank of a new program: 90 buttons, the left set holding every command with its
+// description as caption.
+void SetDefaultButtons(ButtonBank& bank, const Texts& texts);
 
 } // namespace tarvex

@@ -1,8 +1,7 @@
 #include "session/Startup.h"
 
-#include "commands/ButtonBankLogic.h"
-#include "commands/CommandTable.h"
 #include "config/ConfigFile.h"
+#include "core/Defaults.h"
 #include "core/FixedTexts.h"
 #include "core/Library.h"
 #include "core/Messages.h"
@@ -85,14 +84,10 @@ StartResult StartUp(App& app, const std::string& commandLine) {
         return StartResult::Ended;
     InitArchiverDLLs(app.settings.ArchiverLibraryStatus);
     SetStartValues(app);
-    BuildCommandTable(app);
+    SetDefaults(app);
     app.settings.ConfigFile = ConfigFileFor(commandLine);
     ReadDrives(app);
-    SetDefaultButtons(app);
     CreateBufferRings(app);
-    app.fileTypes = DefaultFileTypes();
-    app.settings.EntryColors = DefaultEntryColors();
-    app.settings.WindowBackColor = RGB(200, 200, 200);
     LoadConfiguration(app);
     ApplyWindowSettings(app);
     app.ui.Changed(ViewPart::Buttons, -1);

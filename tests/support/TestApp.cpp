@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "commands/ButtonBankLogic.h"
-#include "commands/CommandTable.h"
+#include "core/Defaults.h"
 #include "lister/Activation.h"
 #include "lister/BufferRing.h"
 #include "lister/DirectoryReader.h"
@@ -16,9 +15,8 @@ namespace tarvex::test {
 TestApp::TestApp() : app(ui, clock) {
     app.settings.ProgramTitle = ProgramTitle();
     app.settings.TempDir = platform::TempFolder();
-    BuildCommandTable(app);
+    SetDefaults(app);
     ReadDrives(app);
-    SetDefaultButtons(app);
     CreateBufferRings(app);
     for (Side& side : app.Sides)
         side.Entries.assign(1, DirEntry{});
