@@ -1,6 +1,7 @@
 #include "commands/Executor.h"
 
 #include "commands/CommandHandlers.h"
+#include "core/CommandNames.h"
 #include "core/FixedTexts.h"
 #include "core/Messages.h"
 #include "core/NumberText.h"
@@ -64,14 +65,14 @@ std::vector<std::string> SelectedNames(const App& app) {
 }
 
 void ExecuteCommand(App& app, int number, int buttonIndex) {
-    if (app.window.OutputVisible && number != 84)
+    if (app.window.OutputVisible && number != kCmdCloseList)
         return;
     if (app.CommandRunning || app.commands.HiddenGameRunning)
         return;
     const CommandRoute* route = RouteOf(number);
     app.CommandRunning = true;
     ClearPerCommandFlags(app);
-    if (number != 44)
+    if (number != kCmdReselect)
         app.commands.SavedSelection = SelectedNames(app);
     if (route != nullptr && route->handler != nullptr && !Refused(app, route->refusal))
         route->handler(app, buttonIndex);

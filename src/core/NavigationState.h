@@ -4,6 +4,16 @@
 
 namespace tarvex {
 
+// What opens an entry: a double-click (or Enter), or one of the four gestures of two
+// clicks within the gesture time.
+enum ClickActionCode : int {
+    kOpenAction = 0,
+    kGestureLeftThenRight = 1,  // on the same row of the active side
+    kGestureRightThenLeft = 2,  // on the same row of the active side
+    kGestureLeftAcross = 3,     // left clicks on rows of both sides
+    kGestureLeftRightAcross = 4 // left, then right on the other side
+};
+
 enum class MouseButton { Left, Right };
 
 struct RowClick {
@@ -19,7 +29,7 @@ struct NavigationState {
     bool ShiftHeld = false;
     RowClick LastClick;
     double LastOpenTime = -1000;
-    int ClickAction = 0; // 0 open, 1..4 gestures
+    int ClickAction = kOpenAction; // or one of the gestures
     std::string TypedPrefix;
     bool LeftPressed = false;
     bool RightPressed = false;

@@ -23,21 +23,21 @@ int RowIndex(int side, int row) {
     return side * 100 + row;
 }
 
-// The gesture two clicks make, 0 for none.
+// The gesture two clicks make, kOpenAction for none.
 int GestureOf(const App& app, const RowClick& a, MouseButton b, int bRow) {
     int aSide = a.row / 100;
     bool sameRow = a.row == bRow;
     bool apart = std::abs(a.row - bRow) >= kOtherSideRows;
     bool aActive = aSide == app.ActiveSide;
     if (a.button == MouseButton::Left && b == MouseButton::Right && sameRow && aActive)
-        return 1;
+        return kGestureLeftThenRight;
     if (a.button == MouseButton::Right && b == MouseButton::Left && sameRow && aActive)
-        return 2;
+        return kGestureRightThenLeft;
     if (a.button == MouseButton::Left && b == MouseButton::Left && apart)
-        return 3;
+        return kGestureLeftAcross;
     if (a.button == MouseButton::Left && b == MouseButton::Right && apart)
-        return 4;
-    return 0;
+        return kGestureLeftRightAcross;
+    return kOpenAction;
 }
 
 bool RunGesture(App& app, int gesture) {
@@ -51,7 +51,7 @@ bool RunGesture(App& app, int gesture) {
         app.commands.ClickedEntry = entry;
         app.nav.ClickAction = gesture;
         OpenEntry(app, row);
-        app.nav.ClickAction = 0;
+        app.nav.ClickAction = kOpenAction;
     }
     return true;
 }
@@ -248,7 +248,7 @@ void RowDoubleClicked(App& app, int sideIndex, int row, MouseButton button) {
         OpenDriveListWindow(app, sideIndex);
         return;
     }
-    app.nav.ClickAction = 0;
+    app.nav.ClickAction = kOpenAction;
     OpenEntry(app, row);
     app.nav.LeftPressed = app.nav.RightPressed = false;
 }

@@ -202,8 +202,8 @@ TEST(ConfigFileTest, EmptyFileTypeSectionEmptiesTheTable) {
     EXPECT_EQ(ConfigurationText(target.app), text);
 }
 
-// Cut at every line, spoilt numbers, junk: never a crash, and what came before the fault
-// is kept.
+// A file cut short, a spoilt number, junk: never a crash, and what came before the
+// fault is kept.
 TEST(ConfigFileTest, DamagedFilesKeepWhatWasRead) {
     TestApp source;
     MakeRich(source.app);
@@ -212,15 +212,34 @@ TEST(ConfigFileTest, DamagedFilesKeepWhatWasRead) {
     std::vector<size_t> lineEnds;
     for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2))
         lineEnds.push_back(at + 2);
-    size_t nameWidthLine = 0;
-    for (size_t cut = 0; cut < lineEnds.size(); cut += 7) {
+    size_t lines = lineEnds.size();
+    size_t nameWidthLines = 0; // lines up to and including the name width
+    while (lineEnds[nameWidthLines] <= text.find("\r\n 4321 \r\n") + 2)
+        ++nameWidthLines;
+    ++nameWidthLines;
+
+    struct Cut {
+        const char* name;
+        size_t lines; // lines kept from the start
+        bool complete;
+        bool nameWidthRead;
+    };
+    const Cut cuts[] = {
+        {"the header alone", 1, false, false},
+        {"just before the name width", nameWidthLines - 1, false, false},
+        {"just after the name width", nameWidthLines, false, true},
+        {"half way", lines / 2, false, lines / 2 >= nameWidthLines},
+        {"all but the last two lines", lines - 2, false, true},
+        {"all but the last line", lines - 1, true, true},
+        {"the whole file", lines, true, true},
+    };
+    for (const Cut& cut : cuts) {
+        SCOPED_TRACE(cut.name);
         TestApp target;
-        bool complete = ReadConfigurationText(target.app, text.substr(0, lineEnds[cut]));
-        EXPECT_EQ(complete, cut >= lineEnds.size() - 2) << cut;
-        if (target.app.settings.NameWidth == 4321 && nameWidthLine == 0)
-            nameWidthLine = cut;
+        bool complete = ReadConfigurationText(target.app, text.substr(0, lineEnds[cut.lines - 1]));
+        EXPECT_EQ(complete, cut.complete);
+        EXPECT_EQ(target.app.settings.NameWidth == 4321, cut.nameWidthRead);
     }
-    EXPECT_GT(nameWidthLine, 0u);
 
     TestApp target;
     std::string spoilt = text;

@@ -51,21 +51,52 @@ protected:
     std::vector<int> carets;
 };
 
-TEST_F(NameInsertion, F1CyclesThroughTheSelectedEntries) {
-    std::vector<std::string> expected = {"copy a.txt now", "copy c.txt now", "copy a.txt now"};
-    EXPECT_EQ(Run("copy  now", 5, {kF1, kF1, kF1}), expected);
-    EXPECT_EQ(carets, (std::vector<int>{10, 10, 10}));
-}
-
-TEST_F(NameInsertion, ShiftOffersEveryEntry) {
-    std::vector<std::string> expected = {"a.txt", "b.txt", "c.txt", "a.txt"};
-    EXPECT_EQ(Run("", 0, {kShiftF1, kShiftF1, kShiftF1, kShiftF1}), expected);
-}
-
-TEST_F(NameInsertion, F2TakesTheOtherListerAndSwitchingRestarts) {
-    std::vector<std::string> expected = {"x other.doc", "x a.txt", "x c.txt", "x other.doc",
-                                         "x a.txt"};
-    EXPECT_EQ(Run("x ", 2, {kF2, kF1, kF1, kF2, kF1}), expected);
+// Presses in a requester on the lister set up above: the text after each press, and the
+// caret after the last one.
+TEST_F(NameInsertion, PressesInsertNames) {
+    struct Case {
+        const char* name;
+        std::string text;
+        int caret;
+        std::vector<Press> presses;
+        std::vector<std::string> texts;
+        int lastCaret;
+    };
+    const Case cases[] = {
+        {"F1 cycles through the selected entries",
+         "copy  now",
+         5,
+         {kF1, kF1, kF1},
+         {"copy a.txt now", "copy c.txt now", "copy a.txt now"},
+         10},
+        {"Shift offers every entry",
+         "",
+         0,
+         {kShiftF1, kShiftF1, kShiftF1, kShiftF1},
+         {"a.txt", "b.txt", "c.txt", "a.txt"},
+         5},
+        {"F2 takes the other lister and switching restarts",
+         "x ",
+         2,
+         {kF2, kF1, kF1, kF2, kF1},
+         {"x other.doc", "x a.txt", "x c.txt", "x other.doc", "x a.txt"},
+         7},
+        {"the caret counts characters, not bytes",
+         "\xC3\xA9\xC3\xBC",
+         1,
+         {kF1},
+         {"\xC3\xA9"
+          "a.txt\xC3\xBC"},
+         6},
+        {"a caret past the end stays inside", "ab", 99, {kF1}, {"aba.txt"}, 7},
+        {"a caret before the start stays inside", "ab", -3, {kF1}, {"a.txtab"}, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        carets.clear();
+        EXPECT_EQ(Run(c.text, c.caret, c.presses), c.texts);
+        EXPECT_EQ(carets.back(), c.lastCaret);
+    }
 }
 
 TEST_F(NameInsertion, TheTextAtTheFirstPressIsKept) {
@@ -78,20 +109,6 @@ TEST_F(NameInsertion, TheTextAtTheFirstPressIsKept) {
     caret = requester.InsertName(kF1.source, kF1.scope, 0);
     EXPECT_EQ(requester.MainText, "ac.txtb");
     EXPECT_EQ(caret, 6);
-}
-
-TEST_F(NameInsertion, CaretCountsCharactersNotBytes) {
-    std::vector<std::string> expected = {"\xC3\xA9"
-                                         "a.txt\xC3\xBC"};
-    EXPECT_EQ(Run("\xC3\xA9\xC3\xBC", 1, {kF1}), expected);
-    EXPECT_EQ(carets, (std::vector<int>{6}));
-}
-
-TEST_F(NameInsertion, CaretOutsideTheTextIsKeptInside) {
-    EXPECT_EQ(Run("ab", 99, {kF1}), (std::vector<std::string>{"aba.txt"}));
-    carets.clear();
-    EXPECT_EQ(Run("ab", -3, {kF1}), (std::vector<std::string>{"a.txtab"}));
-    EXPECT_EQ(carets, (std::vector<int>{5}));
 }
 
 TEST_F(NameInsertion, NothingOfferedChangesNothing) {

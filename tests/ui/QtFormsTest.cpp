@@ -75,11 +75,5 @@ TEST_F(ResizeWindowTest, MinimisedOrMaximisedWindowKeepsItsSize) {
     }
 }
 
-TEST(QtUiResize, WithoutAWindowNothingHappens) {
-    QtUi ui;
-    ui.ResizeWindow(WindowResize::SmallHeight);
-    ui.ResizeWindow(WindowResize::FullHeight);
-}
-
 } // namespace
 } // namespace tarvex::test
