@@ -268,6 +268,17 @@ void KeyInstruction(CliSession& s, const CliArgs& args, std::ostream& out) {
     KeyUp(s.app());
 }
 
+// Shift+Escape pressed while long work runs: it arrives during the N-th run of the
+// message loop from now.
+void AbortAt(CliSession& s, const CliArgs& args, std::ostream&) {
+    App& app = s.app();
+    s.ui().AtPump(ArgNumber(args, 0, 1), [&app] {
+        KeyDown(app, {Key::Shift, ShiftKey});
+        KeyDown(app, {Key::Escape, ShiftKey});
+        KeyUp(app);
+    });
+}
+
 void Type(CliSession& s, const CliArgs& args, std::ostream&) {
     int side = s.app().ActiveSide;
     PathFieldClicked(s.app(), side);
@@ -333,6 +344,7 @@ const std::vector<CliInstruction>& CliInstructionTable() {
         {"button", Button},
         {"drop", Drop},
         {"requesters", Requesters},
+        {"abortat", AbortAt},
     };
     return table;
 }
