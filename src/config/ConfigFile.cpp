@@ -1,5 +1,7 @@
 #include "config/ConfigFile.h"
 
+#include <algorithm>
+
 #include "commands/ButtonBankLogic.h"
 #include "config/AppLanguage.h"
 #include "config/ConfigLayout.h"
@@ -19,6 +21,17 @@ void ForgetFileTypeLookups(App& app) {
         for (DirEntry& entry : side.Entries)
             entry.TypeIndex = kTypeNotLookedUp;
     }
+}
+
+// The drives are read again; the user-defined paths stay until the file replaces them.
+void RefreshDrivesKeepingUserPaths(App& app) {
+    PathList& list = app.pathList;
+    size_t drives = static_cast<size_t>(std::clamp(list.DriveCount, 0, list.Count()));
+    std::vector<PathEntry> userPaths(list.Entries.begin() + static_cast<long>(drives),
+                                     list.Entries.end());
+    ReadDrives(app);
+    for (PathEntry& entry : userPaths)
+        list.Entries.push_back(std::move(entry));
 }
 
 void ApplyGeometry(App& app) {
@@ -48,7 +61,7 @@ void LoadConfiguration(App& app) {
     app.window.HeightText = " 5000";
     app.window.WidthText = " 5000";
     ForgetFileTypeLookups(app);
-    ReadDrives(app);
+    RefreshDrivesKeepingUserPaths(app);
     std::optional<std::string> contents = platform::ReadWholeFile(app.settings.ConfigFile);
     if (!contents || !ReadConfigurationText(app, std::move(*contents)))
         ShowMessage(app, app.Text(41));
