@@ -72,7 +72,11 @@ bool ListerArea::eventFilter(QObject* watched, QEvent* event) {
         tarvex::ResetSeparator(app_);
         return true;
     }
-    if (watched != separator_)
+    // Only mouse events may be taken as such: the separator also gets cursor, paint and
+    // other events.
+    const bool isMouse = type == QEvent::MouseButtonPress || type == QEvent::MouseMove ||
+                         type == QEvent::MouseButtonRelease;
+    if (watched != separator_ || !isMouse)
         return QWidget::eventFilter(watched, event);
     auto* mouse = static_cast<QMouseEvent*>(event);
     if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
