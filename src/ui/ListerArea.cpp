@@ -4,6 +4,7 @@
 
 #include "Colors.h"
 #include "core/App.h"
+#include "core/VisibleText.h"
 #include "lister/BufferRing.h"
 #include "lister/Separator.h"
 
@@ -59,7 +60,7 @@ void ListerArea::resizeEvent(QResizeEvent* event) {
 void ListerArea::refreshOutputList() {
     output_->clear();
     for (const std::string& line : app_.window.OutputList)
-        output_->addItem(toQString(line));
+        output_->addItem(toQString(tarvex::VisibleText(line)));
     output_->setVisible(app_.window.OutputVisible);
     if (app_.window.OutputVisible)
         output_->raise();

@@ -34,5 +34,12 @@ TEST(AbortInstruction, ShiftEscapeDuringTheTreeWalk) {
     EXPECT_EQ(listing.find("\tC\\C1\t"), std::string::npos) << listing;
 }
 
+// A name with a line break stays one line of the output list.
+TEST(OutputInstruction, ControlCharactersShowAsPictures) {
+    CliSession session;
+    session.app().window.OutputList = {"one\ntwo\tthree", "plain"};
+    EXPECT_EQ(Instruction(session, ":output"), "one\u240Atwo\u2409three\nplain\n");
+}
+
 } // namespace
 } // namespace tarvex

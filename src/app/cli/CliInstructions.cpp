@@ -12,6 +12,7 @@
 #include "core/MainMenu.h"
 #include "core/StatusTimer.h"
 #include "core/TextUtil.h"
+#include "core/VisibleText.h"
 #include "lister/Activation.h"
 #include "lister/BufferRing.h"
 #include "lister/DirectoryReader.h"
@@ -63,7 +64,7 @@ void List(CliSession& s, const CliArgs& args, std::ostream& out) {
     for (int i = 0; i <= side.LastIndex && i < static_cast<int>(side.Entries.size()); ++i) {
         const DirEntry& e = side.Entries[static_cast<size_t>(i)];
         out << i << "\t" << Flag(e.Selected) << "\t" << Flag(e.IsDir) << "\t" << Whole(e.Size)
-            << "\t" << e.Attributes << "\t" << e.Name << "\t" << e.ShortName << "\n";
+            << "\t" << e.Attributes << "\t" << VisibleText(e.Name) << "\t" << e.ShortName << "\n";
     }
 }
 
@@ -78,7 +79,7 @@ void Status(CliSession& s, const CliArgs&, std::ostream& out) {
 
 void Output(CliSession& s, const CliArgs&, std::ostream& out) {
     for (const std::string& line : s.app().window.OutputList)
-        out << line << "\n";
+        out << VisibleText(line) << "\n";
 }
 
 void Messages(CliSession& s, const CliArgs&, std::ostream& out) {
