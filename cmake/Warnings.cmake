@@ -5,6 +5,8 @@ if(TARVEX_WERROR)
     target_compile_options(tarvex_warnings INTERFACE -Werror)
 endif()
 if(TARVEX_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
+    # Undefined behaviour stops the program (and fails its test) instead of going on.
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()

@@ -29,14 +29,20 @@ struct TreeWalk {
 
 void Walk(TreeWalk& walk, const platform::WalkDirectory& dir, const std::string& path);
 
+// An unreadable folder is passed over like in any listing; running out of handles is not
+// the folder's fault and is told at the end.
+void NoteFailure(TreeWalk& walk, int error) {
+    if (error == EMFILE || error == ENFILE)
+        walk.outOfHandles = true;
+}
+
 // Walks the subdirectory `name` of `parent` unless it is a link (opening refuses those)
 // or was walked before under another path.
 void Descend(TreeWalk& walk, const platform::WalkDirectory& parent, const std::string& path,
              std::string_view name) {
     platform::WalkDirectory child = parent.Child(name);
     if (!child.IsOpen()) {
-        if (child.Error() == EMFILE || child.Error() == ENFILE)
-            walk.outOfHandles = true;
+        NoteFailure(walk, child.Error());
         return;
     }
     if (walk.visited.insert(child.Id()).second)
@@ -49,8 +55,13 @@ void Walk(TreeWalk& walk, const platform::WalkDirectory& dir, const std::string&
     walk.app.ui.Pump();
     if (walk.app.ScriptAbort)
         return;
+    std::optional<std::vector<platform::Subdirectory>> subs = dir.Subdirectories();
+    if (!subs) {
+        NoteFailure(walk, errno);
+        return;
+    }
     std::vector<std::string> found;
-    for (const platform::Subdirectory& sub : dir.Subdirectories()) {
+    for (const platform::Subdirectory& sub : *subs) {
         walk.paths.push_back(platform::JoinPath(path, sub.name));
         if (!sub.isLink)
             found.push_back(sub.name);

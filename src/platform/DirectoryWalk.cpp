@@ -57,14 +57,16 @@ WalkDirectory WalkDirectory::Child(std::string_view name) const {
         ::openat(fd_, host.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
 }
 
-std::vector<Subdirectory> WalkDirectory::Subdirectories() const {
+std::optional<std::vector<Subdirectory>> WalkDirectory::Subdirectories() const {
     std::vector<Subdirectory> found;
-    int fd = fd_ < 0 ? -1 : ::dup(fd_);
+    int fd = fd_ < 0 ? -1 : ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
     DIR* dir = fd < 0 ? nullptr : ::fdopendir(fd);
     if (!dir) {
+        int saved = errno;
         if (fd >= 0)
             ::close(fd);
-        return found;
+        errno = saved;
+        return std::nullopt;
     }
     ::rewinddir(dir);
     while (const dirent* entry = ::readdir(dir)) {

@@ -3,6 +3,7 @@
 // parent, so the walk reaches any depth whatever the length of the path, and a symbolic
 // link is never descended through.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,8 +41,9 @@ public:
     int Error() const { return error_; }
     DirectoryId Id() const { return id_; }
     // Every entry that is a directory or a symbolic link to one, in the order the system
-    // returns them; "." and ".." are left out.
-    std::vector<Subdirectory> Subdirectories() const;
+    // returns them; "." and ".." are left out. Empty when the directory cannot be read
+    // (errno tells why).
+    std::optional<std::vector<Subdirectory>> Subdirectories() const;
 
 private:
     explicit WalkDirectory(int fd);

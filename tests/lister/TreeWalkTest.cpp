@@ -5,9 +5,11 @@
 #include <climits>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/FixedTexts.h"
 #include "lister/DirectoryReader.h"
 #include "lister/Tree.h"
 #include "support/TestApp.h"
@@ -84,6 +86,30 @@ TEST(TreeWalkTest, PathsLongerThanTheLimitAreWalkedAndEntered) {
     int root = ::open(t.machine.Host("D:\\").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     RemoveTreeAt(root, "deep");
     ::close(root);
+}
+
+// Out of file handles deep down: the tree lists what it reached and says it is not
+// complete.
+TEST(TreeWalkTest, RunningOutOfHandlesIsSaidPlainly) {
+    TestApp t;
+    std::string path = "D:\\h";
+    for (int level = 0; level < 40; ++level)
+        path += "\\d";
+    t.machine.MakeDir(path);
+    t.Read(0, "D:\\h");
+    int highest = ::dup(0);
+    ::close(highest);
+    rlimit saved{};
+    ::getrlimit(RLIMIT_NOFILE, &saved);
+    rlimit low = saved;
+    low.rlim_cur = rlim_t(highest + 12);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    BuildTree(t.app);
+    ::setrlimit(RLIMIT_NOFILE, &saved);
+    EXPECT_GT(t.Names(0).size(), 2u);
+    EXPECT_LT(t.Names(0).size(), 41u);
+    ASSERT_EQ(t.ui.Messages().size(), 1u);
+    EXPECT_EQ(t.ui.Messages()[0].text, std::string(fixed::kTreeTooDeep));
 }
 
 } // namespace
