@@ -1,5 +1,7 @@
 #include "config/ConfigTables.h"
 
+#include <algorithm>
+
 #include "core/TextUtil.h"
 #include "lister/DirectoryReader.h"
 #include "lister/DriveList.h"
@@ -11,7 +13,10 @@ namespace {
 constexpr const char* kEndFileTypes = "End Filetypes";
 constexpr const char* kEndUserPaths = "End userdefined paths";
 
+// A file that ended before this section leaves the table as it was.
 void ReadFileTypes(ConfigReader& reader, App& app) {
+    if (reader.Failed())
+        return;
     auto& types = app.fileTypes.Types;
     types.clear();
     std::string key;
@@ -28,8 +33,12 @@ void ReadFileTypes(ConfigReader& reader, App& app) {
     }
 }
 
+// The user-defined paths replace the earlier ones only when the file reaches them.
 void ReadUserPaths(ConfigReader& reader, App& app) {
+    if (reader.Failed())
+        return;
     PathList& list = app.pathList;
+    list.Entries.resize(static_cast<size_t>(std::min(list.DriveCount, list.Count())));
     std::string line;
     while (reader.NextLine(line) && line != kEndUserPaths) {
         if (list.Count() < kMaxPathListEntries)

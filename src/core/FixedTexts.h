@@ -15,6 +15,8 @@ constexpr std::string_view kProcessRunning = "Process running. Try later";
 constexpr std::string_view kDirectoryExists = "Directory with same name exists !";
 constexpr std::string_view kSkipping = "Skipping ...";
 constexpr std::string_view kTreeMark = " (Tree)";
+constexpr std::string_view kTreeTooDeep =
+    "Tree not complete: directories nested too deep to open them all !";
 constexpr std::string_view kCopyInMultitasking = "Copy in Multitasking";
 constexpr std::string_view kNetworkConnectPrompt =
     "Network location to connect as a drive (a mounted folder, or smb://server/share)";

@@ -1,5 +1,6 @@
 #include "headless/ScriptedUi.h"
 
+#include <algorithm>
 #include <array>
 
 #include "commands/PatternSelect.h"
@@ -78,6 +79,20 @@ std::optional<Choice> ChoiceFromWord(const std::string& word) {
             return entry.choice;
     }
     return std::nullopt;
+}
+
+void ScriptedUi::Pump() {
+    ++pumps_;
+    if (action_ && pumps_ >= actionAt_) {
+        std::function<void()> action = std::move(action_);
+        action_ = nullptr;
+        action();
+    }
+}
+
+void ScriptedUi::AtPump(int count, std::function<void()> action) {
+    actionAt_ = pumps_ + std::max(count, 1);
+    action_ = std::move(action);
 }
 
 std::optional<QueuedAnswer> ScriptedUi::TakeAnswer() {

@@ -2,6 +2,7 @@
 // A user interface without a window: questions take queued answers, and everything
 // shown is recorded. The headless front end and the tests both use it.
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -79,7 +80,11 @@ public:
     bool HasWindow(UiWindow) const override { return false; }
     void ShowWindow(UiWindow) override {}
     void SetBusy(bool) override {}
-    void Pump() override { ++pumps_; }
+    // Each run counts; the one an AtPump action waits for runs it.
+    void Pump() override;
+    // Runs `action` during the `count`-th run of the message loop from now, as a key
+    // pressed while long work runs arrives there (count 1: the next run).
+    void AtPump(int count, std::function<void()> action);
     void Changed(ViewPart, int) override {}
     void CloseMainWindow() override { closed_ = true; }
 
@@ -93,6 +98,8 @@ private:
     std::vector<FileRequest> fileRequests_;
     std::vector<ShownRequester> requesters_;
     int pumps_ = 0;
+    int actionAt_ = 0;
+    std::function<void()> action_;
     bool closed_ = false;
 };
 

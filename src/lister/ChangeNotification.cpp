@@ -11,11 +11,24 @@ namespace tarvex {
 
 namespace {
 
-void Arm(Side& side) {
+enum class Directory { Same, Changed };
+
+// Re-arming the same directory keeps a watch that is still open: what it holds pending
+// is a change not yet seen, and closing it would lose that change.
+void Arm(Side& side, Directory directory) {
     if (!side.Watch)
         side.Watch = std::make_unique<platform::ChangeWatch>();
-    side.Watch->Close();
+    if (directory == Directory::Same && side.Watch->IsOpen())
+        return;
     side.Watch->Open(side.WatchedPath);
+}
+
+// A watch that could not be opened (the directory was gone) is tried again on every
+// tick; the directory coming back is a change.
+bool Signalled(Side& side) {
+    if (side.Watch->IsOpen())
+        return side.Watch->Signalled();
+    return side.Watch->Open(side.WatchedPath);
 }
 
 } // namespace
@@ -25,17 +38,17 @@ void PollChangeNotifications(App& app) {
         return;
     for (int u = 0; u < 2; ++u) {
         Side& side = app.Sides[u];
-        if (!EqualsNoCase(side.WatchedPath, side.CurrentPath) || side.RearmRequested ||
-            !side.Watch) {
+        const bool samePath = side.Watch && EqualsNoCase(side.WatchedPath, side.CurrentPath);
+        if (!samePath || side.RearmRequested) {
             side.WatchedPath = side.CurrentPath;
-            Arm(side);
+            Arm(side, samePath ? Directory::Same : Directory::Changed);
             side.Notified = false;
             side.RearmRequested = false;
             continue;
         }
         if (side.Notified)
             return;
-        if (!side.Watch->Signalled())
+        if (!Signalled(side))
             continue;
         side.Notified = true;
         if (!AnySelected(side)) {
@@ -45,7 +58,7 @@ void PollChangeNotifications(App& app) {
             }
             FocusActivePathField(app);
         }
-        Arm(side);
+        Arm(side, Directory::Same);
     }
 }
 

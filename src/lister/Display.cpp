@@ -5,6 +5,7 @@
 
 #include "core/NumberText.h"
 #include "core/TextUtil.h"
+#include "core/VisibleText.h"
 #include "lister/DriveList.h"
 #include "platform/Drives.h"
 #include "platform/Volumes.h"
@@ -152,9 +153,9 @@ void Redisplay(App& app, int top) {
         if (!side.IsEmpty && i >= 0 && i <= side.LastIndex) {
             DirEntry& entry = side.Entries[static_cast<size_t>(i)];
             row = RowColors(app, entry);
-            row.Caption =
-                CharMid(entry.Line, side.HorizontalOffset, side.VisibleChars + kExtraCaptionChars);
-            row.ToolTip = entry.Name + "    " + entry.SizeText;
+            row.Caption = VisibleText(
+                CharMid(entry.Line, side.HorizontalOffset, side.VisibleChars + kExtraCaptionChars));
+            row.ToolTip = VisibleText(entry.Name) + "    " + entry.SizeText;
         } else {
             row.Fore = app.settings.EntryColors[0];
             row.Back = app.settings.EntryColors[4];

@@ -1,12 +1,16 @@
 #include "lister/Tree.h"
 
+#include <cerrno>
+#include <set>
 #include <vector>
 
+#include "core/FixedTexts.h"
+#include "core/Messages.h"
 #include "core/TextUtil.h"
 #include "lister/DirectoryReader.h"
 #include "lister/LineLayout.h"
 #include "platform/Attributes.h"
-#include "platform/DirectorySearch.h"
+#include "platform/DirectoryWalk.h"
 #include "platform/Paths.h"
 #include "platform/ShortNames.h"
 
@@ -16,21 +20,54 @@ namespace {
 
 constexpr size_t kTreeLineLength = 85;
 
-// Adds every directory below `path` to `paths`, depth first in the order found. Stops
-// early when the user asks for it (Shift+Escape).
-void Walk(App& app, const std::string& path, std::vector<std::string>& paths) {
-    app.ui.Pump();
-    if (app.ScriptAbort)
+struct TreeWalk {
+    App& app;
+    std::vector<std::string> paths;
+    std::set<platform::DirectoryId> visited;
+    bool outOfHandles = false;
+};
+
+void Walk(TreeWalk& walk, const platform::WalkDirectory& dir, const std::string& path);
+
+// An unreadable folder is passed over like in any listing; running out of handles is not
+// the folder's fault and is told at the end.
+void NoteFailure(TreeWalk& walk, int error) {
+    if (error == EMFILE || error == ENFILE)
+        walk.outOfHandles = true;
+}
+
+// Walks the subdirectory `name` of `parent` unless it is a link (opening refuses those)
+// or was walked before under another path.
+void Descend(TreeWalk& walk, const platform::WalkDirectory& parent, const std::string& path,
+             std::string_view name) {
+    platform::WalkDirectory child = parent.Child(name);
+    if (!child.IsOpen()) {
+        NoteFailure(walk, child.Error());
         return;
-    std::vector<std::string> found;
-    for (const platform::FindData& data : platform::FindFiles(platform::JoinPath(path, "*.*"))) {
-        if (data.attributes & platform::Attr::Directory) {
-            found.push_back(platform::JoinPath(path, data.name));
-            paths.push_back(found.back());
-        }
     }
-    for (const std::string& sub : found)
-        Walk(app, sub, paths);
+    if (walk.visited.insert(child.Id()).second)
+        Walk(walk, child, path);
+}
+
+// Adds every directory below `dir` (at `path`) to the list, depth first in the order
+// found. Stops early when the user asks for it (Shift+Escape).
+void Walk(TreeWalk& walk, const platform::WalkDirectory& dir, const std::string& path) {
+    walk.app.ui.Pump();
+    if (walk.app.ScriptAbort)
+        return;
+    std::optional<std::vector<platform::Subdirectory>> subs = dir.Subdirectories();
+    if (!subs) {
+        NoteFailure(walk, errno);
+        return;
+    }
+    std::vector<std::string> found;
+    for (const platform::Subdirectory& sub : *subs) {
+        walk.paths.push_back(platform::JoinPath(path, sub.name));
+        if (!sub.isLink)
+            found.push_back(sub.name);
+    }
+    for (const std::string& name : found)
+        Descend(walk, dir, platform::JoinPath(path, name), name);
 }
 
 DirEntry TreeEntry(const std::string& current, const std::string& path) {
@@ -68,23 +105,28 @@ void BuildTree(App& app) {
     Side& side = app.Active();
     app.ui.SetBusy(true);
     std::string current = side.CurrentPath;
-    std::vector<std::string> paths{current};
+    TreeWalk walk{app, {current}, {}, false};
+    platform::WalkDirectory root = platform::WalkDirectory::Open(current);
+    walk.visited.insert(root.Id());
     for (int i = 0; !side.IsEmpty && i <= side.LastIndex; ++i) {
         const DirEntry& entry = side.Entries[static_cast<size_t>(i)];
         if (!entry.IsDir)
             continue;
-        paths.push_back(platform::JoinPath(current, entry.Name));
-        Walk(app, paths.back(), paths);
+        std::string path = platform::JoinPath(current, entry.Name);
+        walk.paths.push_back(path);
+        Descend(walk, root, path, entry.Name);
     }
     std::vector<DirEntry> read;
-    read.reserve(paths.size() + 1);
+    read.reserve(walk.paths.size() + 1);
     read.emplace_back();
-    for (const std::string& path : paths)
+    for (const std::string& path : walk.paths)
         read.push_back(TreeEntry(current, path));
     side.TreeMode = true;
     side.MaxNameLength = app.settings.NameWidth;
     CompleteListing(app, read);
     app.ui.SetBusy(false);
+    if (walk.outOfHandles)
+        ShowMessage(app, std::string(fixed::kTreeTooDeep));
 }
 
 } // namespace tarvex

@@ -3,7 +3,6 @@
 #include "core/FixedTexts.h"
 #include "core/Messages.h"
 #include "core/TextUtil.h"
-#include "operations/KillFile.h"
 #include "operations/MultiRequester.h"
 #include "platform/Files.h"
 
@@ -42,10 +41,10 @@ Step ReplaceExisting(App& app, const std::string& destination, const std::string
     bool isSource = EqualsNoCase(destination, source);
     bool isFile = !platform::IsDirectory(destination);
     if (isFile || (isSource && sameAsSource == OnSameAsSource::Proceed)) {
-        if (!isSource) {
-            KillFile(app, destination);
+        // The old file stays until the writer has the new one complete and renames it
+        // into place: a failed write must not leave the person with neither.
+        if (!isSource)
             return Step::Proceed;
-        }
         return sameAsSource == OnSameAsSource::Skip ? Step::Skip : Step::Proceed;
     }
     ShowMessage(app, std::string(fixed::kDirectoryExists) + "\r" + std::string(fixed::kSkipping));

@@ -14,6 +14,8 @@ struct DestinationVerdict {
     std::string destination; // the person may have typed a new name
 };
 
+// Asks about an existing destination; it never deletes it. A caller that proceeds
+// replaces an existing file by writing beside it and renaming over it.
 DestinationVerdict CheckDestination(App& app, std::string destination, const std::string& source,
                                     OnSameAsSource sameAsSource);
 

@@ -17,7 +17,8 @@ public:
     bool Open(std::string_view drivePath);
     void Close();
     bool IsOpen() const;
-    // True when a change arrived since the last call; never blocks.
+    // True when a change arrived since the last call; never blocks. When the directory
+    // itself was removed or renamed away the watch closes (IsOpen() turns false).
     bool Signalled();
 
 private:

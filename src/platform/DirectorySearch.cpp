@@ -66,6 +66,17 @@ std::string FolderPrefix(std::string_view hostDir) {
     return detail::JoinHost(hostDir, "");
 }
 
+// A directory stream for a host directory of any length; null when it cannot be read.
+DIR* OpenDirectory(const std::string& hostDir) {
+    int fd = detail::OpenHost(hostDir, O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return nullptr;
+    DIR* dir = ::fdopendir(fd);
+    if (!dir)
+        ::close(fd);
+    return dir;
+}
+
 std::vector<std::string> ReadNames(DIR* dir) {
     std::vector<std::string> names;
     while (const dirent* entry = ::readdir(dir)) {
@@ -78,7 +89,7 @@ std::vector<std::string> ReadNames(DIR* dir) {
 
 std::vector<FindData> FindWithWildcards(const std::string& hostDir, std::string_view pattern) {
     std::vector<FindData> results;
-    DIR* dir = ::opendir(hostDir.c_str());
+    DIR* dir = OpenDirectory(hostDir);
     if (!dir)
         return results;
     std::vector<std::string> names = ReadNames(dir);
@@ -89,13 +100,16 @@ std::vector<FindData> FindWithWildcards(const std::string& hostDir, std::string_
     const size_t folderLength = pathBuffer.size();
     results.reserve(everything ? names.size() : 16);
     for (size_t i = 0; i < names.size(); ++i) {
-        if (!everything && !WildcardMatch(pattern, names[i]))
+        std::string name = DriveName(names[i]);
+        if (!everything && !WildcardMatch(pattern, name))
             continue;
         FindData data;
         data.name = std::move(names[i]);
         data.shortName = std::move(aliases[i]);
-        if (FillEntry(::dirfd(dir), pathBuffer, folderLength, data))
+        if (FillEntry(::dirfd(dir), pathBuffer, folderLength, data)) {
+            data.name = std::move(name);
             results.push_back(std::move(data));
+        }
     }
     ::closedir(dir);
     return results;
@@ -107,7 +121,7 @@ std::vector<FindData> FindPlain(const PatternParts& parts) {
     if (!host || *host == "/")
         return {};
     std::string parent(detail::HostParent(*host));
-    int dirFd = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int dirFd = detail::OpenHost(parent, O_RDONLY | O_DIRECTORY);
     if (dirFd < 0)
         return {};
     FindData data;
@@ -118,6 +132,7 @@ std::vector<FindData> FindPlain(const PatternParts& parts) {
     if (!found)
         return {};
     data.shortName = detail::AliasInDirectory(parent, data.name);
+    data.name = DriveName(data.name);
     return {std::move(data)};
 }
 
@@ -140,17 +155,17 @@ bool AnyMatch(std::string_view drivePattern) {
     if (!HasWildcards(parts.pattern)) {
         std::optional<std::string> host = ToHostPath(JoinPath(parts.folder, parts.pattern));
         struct stat info {};
-        return host && *host != "/" && ::lstat(host->c_str(), &info) == 0;
+        return host && *host != "/" && detail::StatHost(*host, info, detail::Follow::No);
     }
     std::optional<std::string> hostDir = ToHostPath(parts.folder);
-    DIR* dir = hostDir ? ::opendir(hostDir->c_str()) : nullptr;
+    DIR* dir = hostDir ? OpenDirectory(*hostDir) : nullptr;
     if (!dir)
         return false;
     bool found = false;
     while (const dirent* entry = ::readdir(dir)) {
         std::string_view name = entry->d_name;
         struct stat info {};
-        if (name != "." && name != ".." && WildcardMatch(parts.pattern, name) &&
+        if (name != "." && name != ".." && WildcardMatch(parts.pattern, DriveName(name)) &&
             ::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0) {
             found = true;
             break;

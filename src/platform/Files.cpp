@@ -39,15 +39,19 @@ bool WriteAll(int fd, const char* data, size_t count, std::error_code& error) {
     return true;
 }
 
-// The file a rewrite replaces: a symbolic link is followed so the link stays.
-std::string RewriteTarget(const std::string& host) {
-    struct stat info {};
-    if (::lstat(host.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-        if (char* real = ::realpath(host.c_str(), nullptr)) {
-            std::string target(real);
-            std::free(real);
-            return target;
-        }
+// The file a rewrite replaces: symbolic links are followed (a dangling one too, so its
+// target is created) so the links stay links.
+std::string RewriteTarget(std::string host) {
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat info {};
+        if (::lstat(host.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return host;
+        std::string link(PATH_MAX, '\0');
+        ssize_t length = ::readlink(host.c_str(), link.data(), link.size());
+        if (length <= 0)
+            return host;
+        link.resize(size_t(length));
+        host = link.front() == '/' ? link : detail::JoinHost(detail::HostParent(host), link);
     }
     return host;
 }
@@ -96,19 +100,19 @@ void SyncFolder(std::string_view folder) {
 bool PathExists(std::string_view drivePath) {
     std::optional<std::string> host = ToHostPath(drivePath);
     struct stat info {};
-    return host && ::lstat(host->c_str(), &info) == 0;
+    return host && detail::StatHost(*host, info, detail::Follow::No);
 }
 
 bool IsDirectory(std::string_view drivePath) {
     std::optional<std::string> host = ToHostPath(drivePath);
     struct stat info {};
-    return host && ::stat(host->c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    return host && detail::StatHost(*host, info, detail::Follow::Yes) && S_ISDIR(info.st_mode);
 }
 
 std::optional<uint64_t> FileSize(std::string_view drivePath) {
     std::optional<std::string> host = ToHostPath(drivePath);
     struct stat info {};
-    if (!host || ::stat(host->c_str(), &info) != 0 || S_ISDIR(info.st_mode))
+    if (!host || !detail::StatHost(*host, info, detail::Follow::Yes) || S_ISDIR(info.st_mode))
         return std::nullopt;
     return uint64_t(info.st_size);
 }
@@ -157,7 +161,8 @@ std::error_code MoveFile(std::string_view from, std::string_view to) {
             return ErrorOf(std::errc::file_exists);
         std::optional<detail::DrivePathParts> parts = detail::SplitDrivePath(to);
         if (parts && !parts->components.empty())
-            toHost = detail::JoinHost(detail::HostParent(toHost), parts->components.back());
+            toHost =
+                detail::JoinHost(detail::HostParent(toHost), HostName(parts->components.back()));
     }
     return ::rename(fromHost.c_str(), toHost.c_str()) == 0 ? std::error_code() : LastError();
 }
@@ -185,6 +190,8 @@ std::error_code WriteFileAtomic(std::string_view drivePath, std::string_view con
         return error;
     const std::string target = RewriteTarget(host);
     struct stat existing {};
+    if (::lstat(target.c_str(), &existing) == 0 && S_ISLNK(existing.st_mode))
+        return ErrorOf(std::errc::too_many_symbolic_link_levels);
     const bool exists = ::stat(target.c_str(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode))
         return ErrorOf(std::errc::is_a_directory);

@@ -1,6 +1,8 @@
 #include "platform/HostAccess.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/DirectorySearch.h"
 #include "platform/Paths.h"
@@ -106,9 +108,13 @@ std::string_view HostBaseName(std::string_view hostPath) {
 
 std::vector<std::string> ListNames(const std::string& hostDir) {
     std::vector<std::string> names;
-    DIR* dir = ::opendir(hostDir.c_str());
-    if (!dir)
+    int fd = OpenHost(hostDir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* dir = fd < 0 ? nullptr : ::fdopendir(fd);
+    if (!dir) {
+        if (fd >= 0)
+            ::close(fd);
         return names;
+    }
     while (const dirent* entry = ::readdir(dir)) {
         std::string_view name = entry->d_name;
         if (name != "." && name != "..")
@@ -137,6 +143,16 @@ std::optional<std::string> FindNameInDirectory(const std::string& hostDir,
             return names[i];
     }
     return std::nullopt;
+}
+
+std::optional<std::string> ResolveName(const std::string& hostDir, std::string_view driveName) {
+    struct stat info {};
+    std::string decoded = HostName(driveName);
+    if (StatHost(JoinHost(hostDir, decoded), info, Follow::No))
+        return decoded;
+    if (decoded != driveName && StatHost(JoinHost(hostDir, driveName), info, Follow::No))
+        return std::string(driveName);
+    return FindNameInDirectory(hostDir, decoded);
 }
 
 std::string AliasInDirectory(const std::string& hostDir, std::string_view name) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <system_error>
 #include <vector>
 
@@ -50,6 +51,18 @@ std::vector<std::string> ListNames(const std::string& hostDir);
 // The entry of `hostDir` a written name stands for: the first name equal ignoring case
 // (in byte order), else the long name whose 8.3 alias it is.
 std::optional<std::string> FindNameInDirectory(const std::string& hostDir, std::string_view wanted);
+
+// The host name of the existing entry of `hostDir` a drive-form name stands for: the
+// decoded name, the name as written, else as FindNameInDirectory finds it.
+std::optional<std::string> ResolveName(const std::string& hostDir, std::string_view driveName);
+
+// Paths of any length. A host path longer than the system's limit is reached relative to
+// an open parent, one run of components at a time, so deep directories stay readable.
+enum class Follow { No, Yes };
+// open(2) of a host path; -1 with errno set on failure.
+int OpenHost(const std::string& hostPath, int flags);
+// stat(2) (Follow::Yes) or lstat(2) of a host path.
+bool StatHost(const std::string& hostPath, struct stat& info, Follow follow);
 
 // The 8.3 alias of an existing entry; empty when its name needs none.
 std::string AliasInDirectory(const std::string& hostDir, std::string_view name);

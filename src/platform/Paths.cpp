@@ -1,5 +1,6 @@
 #include "platform/Paths.h"
 
+#include <algorithm>
 #include <sys/stat.h>
 
 #include "platform/Drives.h"
@@ -8,9 +9,24 @@
 namespace platform {
 namespace {
 
+constexpr std::string_view kBackslashStandIn = "\u2216";
+constexpr std::string_view kColonStandIn = "\u2236";
+
 bool EntryExists(const std::string& hostPath) {
     struct stat info {};
-    return ::lstat(hostPath.c_str(), &info) == 0;
+    return detail::StatHost(hostPath, info, detail::Follow::No);
+}
+
+// Replaces every `from` in `text` by `to`.
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    std::string result;
+    size_t start = 0;
+    for (size_t at = text.find(from); at != std::string_view::npos; at = text.find(from, start)) {
+        result.append(text.substr(start, at - start)).append(to);
+        start = at + from.size();
+    }
+    result.append(text.substr(start));
+    return result;
 }
 
 // Lexical clean-up of an absolute host path: no "//", no ".", ".." applied.
@@ -58,22 +74,18 @@ std::optional<std::string> ToHostPath(std::string_view drivePath) {
         return std::nullopt;
     std::string host = drive->hostRoot;
     for (const std::string& component : parts->components)
-        host = detail::JoinHost(host, component);
+        host = detail::JoinHost(host, HostName(component));
     if (parts->components.empty() || EntryExists(host))
         return host;
     // Some name is not written as it is on disk: resolve one component at a time.
     host = drive->hostRoot;
     bool existing = true;
     for (const std::string& component : parts->components) {
-        std::string exact = detail::JoinHost(host, component);
-        if (existing && !EntryExists(exact)) {
-            if (std::optional<std::string> found = detail::FindNameInDirectory(host, component)) {
-                host = detail::JoinHost(host, *found);
-                continue;
-            }
-            existing = false;
-        }
-        host = std::move(exact);
+        std::optional<std::string> found;
+        if (existing)
+            found = detail::ResolveName(host, component);
+        existing = found.has_value();
+        host = detail::JoinHost(host, found ? *found : HostName(component));
     }
     return host;
 }
@@ -95,8 +107,12 @@ std::string ToDrivePath(std::string_view hostPath) {
         return {};
     std::string result{best->letter, ':'};
     std::string_view rest = std::string_view(clean).substr(best->hostRoot == "/" ? 0 : bestLength);
-    for (char c : rest)
-        result += c == '/' ? '\\' : c;
+    size_t start = 1;
+    while (start < rest.size()) {
+        size_t end = std::min(rest.find('/', start), rest.size());
+        result.append("\\").append(DriveName(rest.substr(start, end - start)));
+        start = end + 1;
+    }
     if (result.size() == 2)
         result += '\\';
     return result;
@@ -107,6 +123,18 @@ std::string FromTypedPath(std::string_view typed) {
         return std::string(typed);
     std::string drivePath = ToDrivePath(typed);
     return drivePath.empty() ? std::string(typed) : drivePath;
+}
+
+std::string DriveName(std::string_view hostName) {
+    if (hostName.find_first_of("\\:") == std::string_view::npos)
+        return std::string(hostName);
+    return ReplaceAll(ReplaceAll(hostName, "\\", kBackslashStandIn), ":", kColonStandIn);
+}
+
+std::string HostName(std::string_view driveName) {
+    if (driveName.find("\xE2\x88") == std::string_view::npos)
+        return std::string(driveName);
+    return ReplaceAll(ReplaceAll(driveName, kBackslashStandIn, "\\"), kColonStandIn, ":");
 }
 
 std::string JoinPath(std::string_view folder, std::string_view name) {

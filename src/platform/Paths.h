@@ -23,6 +23,14 @@ std::string ToDrivePath(std::string_view hostPath);
 // anything else is returned unchanged.
 std::string FromTypedPath(std::string_view typed);
 
+// Host names may hold '\' and ':', which drive paths use as separators. In drive form
+// such a name shows them as "∖" (U+2216) and "∶" (U+2236); everything else is
+// kept byte for byte. HostName undoes it. A host name that already holds one of the two
+// stand-ins is reached too: a path component that names no entry once decoded is tried
+// as written.
+std::string DriveName(std::string_view hostName);
+std::string HostName(std::string_view driveName);
+
 // Joins folder and name with exactly one '\' between them.
 std::string JoinPath(std::string_view folder, std::string_view name);
 

@@ -25,16 +25,12 @@ std::string ShortPathName(std::string_view drivePath) {
     std::string host = drive->hostRoot;
     std::string result{parts->letter, ':'};
     for (const std::string& component : parts->components) {
-        std::string name = component;
-        struct stat info {};
-        if (::lstat(detail::JoinHost(host, component).c_str(), &info) != 0) {
-            std::optional<std::string> found = detail::FindNameInDirectory(host, component);
-            if (!found)
-                return {};
-            name = std::move(*found);
-        }
+        std::optional<std::string> found = detail::ResolveName(host, component);
+        if (!found)
+            return {};
+        std::string name = std::move(*found);
         std::string alias = detail::AliasInDirectory(host, name);
-        result.append("\\").append(alias.empty() ? name : alias);
+        result.append("\\").append(alias.empty() ? DriveName(name) : alias);
         host = detail::JoinHost(host, name);
     }
     if (parts->components.empty())

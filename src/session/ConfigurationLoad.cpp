@@ -1,5 +1,7 @@
 #include "session/ConfigurationLoad.h"
 
+#include <algorithm>
+
 #include "commands/ButtonBankLogic.h"
 #include "config/AppLanguage.h"
 #include "config/ConfigFile.h"
@@ -20,6 +22,17 @@ void ForgetFileTypeLookups(App& app) {
     }
 }
 
+// The drives are read again; the user-defined paths stay until the file replaces them.
+void RefreshDrivesKeepingUserPaths(App& app) {
+    PathList& list = app.pathList;
+    size_t drives = static_cast<size_t>(std::clamp(list.DriveCount, 0, list.Count()));
+    std::vector<PathEntry> userPaths(list.Entries.begin() + static_cast<long>(drives),
+                                     list.Entries.end());
+    ReadDrives(app);
+    for (PathEntry& entry : userPaths)
+        list.Entries.push_back(std::move(entry));
+}
+
 void ApplyGeometry(App& app) {
     app.window.Height = LeadingNumber(app.window.HeightText);
     app.window.Width = LeadingNumber(app.window.WidthText);
@@ -35,7 +48,7 @@ void LoadConfiguration(App& app) {
     app.window.HeightText = " 5000";
     app.window.WidthText = " 5000";
     ForgetFileTypeLookups(app);
-    ReadDrives(app);
+    RefreshDrivesKeepingUserPaths(app);
     if (!ReadConfigurationFile(app))
         ShowMessage(app, app.Text(41));
     ApplyGeometry(app);

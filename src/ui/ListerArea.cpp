@@ -4,6 +4,7 @@
 
 #include "Colors.h"
 #include "core/App.h"
+#include "core/VisibleText.h"
 #include "lister/BufferRing.h"
 #include "lister/Separator.h"
 
@@ -59,7 +60,7 @@ void ListerArea::resizeEvent(QResizeEvent* event) {
 void ListerArea::refreshOutputList() {
     output_->clear();
     for (const std::string& line : app_.window.OutputList)
-        output_->addItem(toQString(line));
+        output_->addItem(toQString(tarvex::VisibleText(line)));
     output_->setVisible(app_.window.OutputVisible);
     if (app_.window.OutputVisible)
         output_->raise();
@@ -72,7 +73,11 @@ bool ListerArea::eventFilter(QObject* watched, QEvent* event) {
         tarvex::ResetSeparator(app_);
         return true;
     }
-    if (watched != separator_)
+    // Only mouse events may be taken as such: the separator also gets cursor, paint and
+    // other events.
+    const bool isMouse = type == QEvent::MouseButtonPress || type == QEvent::MouseMove ||
+                         type == QEvent::MouseButtonRelease;
+    if (watched != separator_ || !isMouse)
         return QWidget::eventFilter(watched, event);
     auto* mouse = static_cast<QMouseEvent*>(event);
     if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {

@@ -11,6 +11,7 @@
 #include "commands/ButtonBankLogic.h"
 #include "commands/KeyDispatch.h"
 #include "core/TextUtil.h"
+#include "core/VisibleText.h"
 #include "lister/Activation.h"
 #include "lister/BufferRing.h"
 #include "lister/DirectoryReader.h"
@@ -64,7 +65,7 @@ void List(CliSession& s, const CliArgs& args, std::ostream& out) {
     for (int i = 0; i <= side.LastIndex && i < static_cast<int>(side.Entries.size()); ++i) {
         const DirEntry& e = side.Entries[static_cast<size_t>(i)];
         out << i << "\t" << Flag(e.Selected) << "\t" << Flag(e.IsDir) << "\t" << Whole(e.Size)
-            << "\t" << e.Attributes << "\t" << e.Name << "\t" << e.ShortName << "\n";
+            << "\t" << e.Attributes << "\t" << VisibleText(e.Name) << "\t" << e.ShortName << "\n";
     }
 }
 
@@ -79,7 +80,7 @@ void Status(CliSession& s, const CliArgs&, std::ostream& out) {
 
 void Output(CliSession& s, const CliArgs&, std::ostream& out) {
     for (const std::string& line : s.app().window.OutputList)
-        out << line << "\n";
+        out << VisibleText(line) << "\n";
 }
 
 void Messages(CliSession& s, const CliArgs&, std::ostream& out) {
@@ -269,6 +270,17 @@ void KeyInstruction(CliSession& s, const CliArgs& args, std::ostream& out) {
     KeyUp(s.app());
 }
 
+// Shift+Escape pressed while long work runs: it arrives during the N-th run of the
+// message loop from now.
+void AbortAt(CliSession& s, const CliArgs& args, std::ostream&) {
+    App& app = s.app();
+    s.ui().AtPump(ArgNumber(args, 0, 1), [&app] {
+        KeyDown(app, {Key::Shift, ShiftKey});
+        KeyDown(app, {Key::Escape, ShiftKey});
+        KeyUp(app);
+    });
+}
+
 void Type(CliSession& s, const CliArgs& args, std::ostream&) {
     int side = s.app().ActiveSide;
     PathFieldClicked(s.app(), side);
@@ -334,6 +346,7 @@ const std::vector<CliInstruction>& CliInstructionTable() {
         {"button", Button},
         {"drop", Drop},
         {"requesters", Requesters},
+        {"abortat", AbortAt},
     };
     return table;
 }
