@@ -180,6 +180,12 @@ bool KeyDown(App& app, const KeyPress& key) {
     }
     if (RunShortcut(app, key))
         return true;
+    // Insert marks the cursor's entry and moves on, unless a shortcut claims the key.
+    if (key.code == Key::Insert && key.modifiers == 0) {
+        ClickRow(app, app.ActiveSide, app.Active().CursorRow);
+        CursorDown(app);
+        return true;
+    }
     return key.code == Key::Home || key.code == Key::End ||
            (key.code >= Key::Left && key.code <= Key::Down);
 }
