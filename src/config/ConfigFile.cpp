@@ -9,6 +9,7 @@
 #include "lister/DriveList.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
+#include "platform/ProgramHome.h"
 
 namespace tarvex {
 
@@ -42,7 +43,7 @@ bool ReadConfigurationText(App& app, std::string contents) {
     return !reader.Failed();
 }
 
-void LoadConfiguration(App& app) {
+void LoadConfiguration(App& app, MissingConfig missing) {
     std::string programFolder = platform::ProgramFolder();
     platform::SetCurrentDirectory(programFolder);
     app.window.HeightText = " 5000";
@@ -50,7 +51,11 @@ void LoadConfiguration(App& app) {
     ForgetFileTypeLookups(app);
     ReadDrives(app);
     std::optional<std::string> contents = platform::ReadWholeFile(app.settings.ConfigFile);
-    if (!contents || !ReadConfigurationText(app, std::move(*contents)))
+    bool quietDefault = !contents && missing == MissingConfig::StartFromShipped &&
+                        !platform::PathExists(app.settings.ConfigFile);
+    if (quietDefault)
+        contents = platform::ReadShippedFile("Tarvex.cfg");
+    if (contents ? !ReadConfigurationText(app, std::move(*contents)) : !quietDefault)
         ShowMessage(app, app.Text(41));
     ApplyGeometry(app);
     SplitUserPathLabels(app);
