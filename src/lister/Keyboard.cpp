@@ -4,6 +4,7 @@
 
 #include "commands/Shortcuts.h"
 #include "core/TextUtil.h"
+#include "lister/Activation.h"
 #include "lister/BufferRing.h"
 #include "lister/Display.h"
 #include "lister/DriveListWindow.h"
@@ -158,6 +159,12 @@ bool KeyDown(App& app, const KeyPress& key) {
     }
     if (app.Active().PathMode == PathFieldMode::Edit)
         return false;
+    // Tab goes over to the other side, as in every twin-panel program.
+    if (key.code == Key::Tab && key.modifiers == 0) {
+        ActivateSide(app, 1 - app.ActiveSide);
+        app.ui.Changed(ViewPart::Focus, app.ActiveSide);
+        return true;
+    }
     if (key.code == Key::Escape && app.window.OutputVisible) {
         CloseOutputList(app);
         return true;

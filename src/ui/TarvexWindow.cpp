@@ -27,6 +27,9 @@ namespace {
 // Tool tips of the menu line buttons, by index.
 constexpr int kMenuLineTips[tarvex::kMenuLineCount] = {416, 425, 426, 280, 424, 427, 428, 278, 429};
 
+constexpr int kMinimumWidth = 600;
+constexpr int kMinimumHeight = 240; // the small height of "*!WindowMin" still fits
+
 int pixels(double twips) {
     return static_cast<int>(twips / kTwipsPerPixel);
 }
@@ -96,6 +99,8 @@ TarvexWindow::TarvexWindow(App& app, QWidget* parent) : QWidget(parent), app_(ap
     });
     statusTimer_.start(tarvex::kStatusTimerMilliseconds);
     qApp->installEventFilter(this);
+    // Below this the listers and the button bank have no room to be read.
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
     resize(1000, 700);
     refreshAll();
 }
@@ -204,11 +209,9 @@ void TarvexWindow::applyColors() {
 }
 
 void TarvexWindow::applyFont() {
-    QFont font(toQString(app_.settings.ListerFontName), app_.settings.ListerFontSize);
-    font.setStyleHint(QFont::TypeWriter);
-    area_->outputList()->setFont(font);
     for (int side = 0; side < 2; ++side)
         area_->side(side)->view()->applyFont();
+    area_->outputList()->setFont(area_->side(0)->view()->listerFont());
     updateVisibleAreas();
 }
 

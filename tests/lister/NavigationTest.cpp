@@ -153,6 +153,17 @@ TEST_F(NavigationTest, InsertMarksAndMovesOnUnlessAShortcutHasIt) {
     EXPECT_EQ(t.app.Sides[0].TopIndex + t.app.Sides[0].CursorRow, 2);
 }
 
+TEST_F(NavigationTest, TabGoesOverToTheOtherSide) {
+    ASSERT_EQ(t.app.ActiveSide, 0);
+    EXPECT_TRUE(Key(Key::Tab));
+    EXPECT_EQ(t.app.ActiveSide, 1);
+    EXPECT_TRUE(Key(Key::Tab));
+    EXPECT_EQ(t.app.ActiveSide, 0);
+    // With a modifier it is no side switch.
+    Key(Key::Tab, CtrlKey);
+    EXPECT_EQ(t.app.ActiveSide, 0);
+}
+
 TEST_F(NavigationTest, CursorKeysSpaceAndEnter) {
     t.app.Sides[0].VisibleRows = 3;
     Key(Key::Down);
