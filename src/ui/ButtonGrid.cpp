@@ -14,6 +14,8 @@ QTableWidgetItem* makeItem(const GridButton& button) {
     item->setData(Qt::UserRole, button.Index);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     item->setTextAlignment(Qt::AlignCenter);
+    // A long caption is cut short in its cell; the tip shows it whole.
+    item->setToolTip(toQString(button.Caption));
     item->setForeground(toQColor(button.ForeColor));
     item->setBackground(toQColor(button.BackColor));
     QFont font(toQString(button.FontName), button.FontSize);

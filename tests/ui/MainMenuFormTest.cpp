@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPushButton>
 #include <cstdlib>
 #include <fstream>
-#include <QPushButton>
 
 #include "AboutForm.h"
 #include "QtTestSupport.h"
