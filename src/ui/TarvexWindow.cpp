@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QScreen>
@@ -321,9 +322,17 @@ bool TarvexWindow::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (event->type() == QEvent::FocusIn) {
+        // A click into a path field makes its side active. Focus that comes back by
+        // itself (a closed dialog, the window activated again) goes to the active side
+        // instead of changing it.
+        bool byMouse = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
         for (int side = 0; side < 2; ++side) {
-            if (watched == area_->side(side)->pathField() && app_.ActiveSide != side)
+            if (watched != area_->side(side)->pathField() || app_.ActiveSide == side)
+                continue;
+            if (byMouse)
                 tarvex::ActivateSide(app_, side);
+            else
+                area_->side(app_.ActiveSide)->pathField()->setFocus(Qt::OtherFocusReason);
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -4,8 +4,11 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWheelEvent>
 #include <filesystem>
 
@@ -208,6 +211,43 @@ TEST_F(TarvexWindowTest, TheWindowHasAMinimumSize) {
     QApplication::processEvents();
     EXPECT_GE(window.width(), 600);
     EXPECT_GE(window.height(), 240);
+}
+
+// Through the Qt port: after the menu line's drive list only the active side looks active.
+TEST(TarvexWindowDrives, OnlyTheActiveSideLooksActiveAfterTheDriveList) {
+    QtApplication();
+    TestMachine machine;
+    machine.WriteFile("D:\\w\\one.txt", "x");
+    QtUi ui;
+    ManualClock clock;
+    App app(ui, clock);
+    ReadDrives(app);
+    TarvexWindow window(app);
+    ui.setWindow(&window);
+    window.show();
+    window.activateWindow();
+    ActivateSide(app, 0);
+    ReadDirectory(app, "D:\\w");
+    ActivateSide(app, 1);
+    ReadDirectory(app, "D:\\w");
+    window.listerArea()->side(0)->pathField()->setFocus();
+    QApplication::processEvents();
+    // Choose the first drive as soon as the list is up.
+    QTimer::singleShot(0, [] {
+        if (auto* list = QApplication::activeModalWidget()->findChild<QListWidget*>("ListDrives"))
+            ClickRow(*list, 0);
+    });
+    Child<QPushButton>(window, "CommandMenuLine7")->click();
+    QApplication::processEvents();
+    int active = app.ActiveSide;
+    EXPECT_EQ(active, 1) << "the drive list was for the right side";
+    for (int side = 0; side < 2; ++side) {
+        SCOPED_TRACE(side);
+        QLineEdit* path = window.listerArea()->side(side)->pathField();
+        QColor expected = toQColor(app.settings.EntryColors[side == active ? 9 : 8]);
+        EXPECT_EQ(path->palette().color(QPalette::Base), expected);
+        EXPECT_EQ(path->font().bold(), side == active);
+    }
 }
 
 // Through the Qt port itself: the core's notice that the texts changed reaches the window.
