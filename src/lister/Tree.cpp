@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/CharWidth.h"
 #include "core/TextUtil.h"
 #include "lister/DirectoryReader.h"
 #include "lister/LineLayout.h"
@@ -43,7 +44,7 @@ DirEntry TreeEntry(const std::string& current, const std::string& path) {
             relative.erase(0, 1);
     }
     entry.Name = relative;
-    entry.NameLength = CharCount(relative);
+    entry.NameLength = TextColumns(relative);
     std::string shortPath = platform::ShortPathName(path);
     entry.ShortName = shortPath.empty() ? path : shortPath;
     entry.UpperName = UpperCase(relative);

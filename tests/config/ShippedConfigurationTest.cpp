@@ -7,6 +7,7 @@
 
 #include "commands/Shortcuts.h"
 #include "config/ConfigFile.h"
+#include "lister/Keyboard.h"
 #include "support/TestApp.h"
 
 namespace tarvex::test {
@@ -107,6 +108,26 @@ TEST_F(ShippedConfigurationTest, TheTwinPanelShortcuts) {
     EXPECT_EQ(t.app.buttons.ShortcutsEnabled, 1);
     // Backspace must reach its shortcut instead of clearing the type-ahead.
     EXPECT_EQ(t.app.options[Opt::FOLLOWKEYPRESS], 0);
+}
+
+TEST_F(ShippedConfigurationTest, TheShortcutsOfTheListerWork) {
+    for (const char* name : {"a.txt", "b.zip", "c.iso"})
+        t.machine.WriteFile(std::string("D:\\w\\sub\\") + name, "x");
+    t.Read(1, "D:\\w\\sub");
+    auto press = [&](int code, int modifiers = 0) { return KeyDown(t.app, {code, modifiers}); };
+    EXPECT_TRUE(press(Key::LetterA, CtrlKey));
+    // All of them, the one under the cursor too.
+    for (const DirEntry& entry : t.app.Sides[1].Entries)
+        EXPECT_TRUE(entry.Selected) << entry.Name;
+    EXPECT_TRUE(press(Key::Insert));
+    EXPECT_FALSE(t.app.Sides[1].Entries[0].Selected);
+    t.machine.WriteFile("D:\\w\\sub\\d.txt", "x");
+    EXPECT_TRUE(press(Key::LetterA + 17, CtrlKey)); // Ctrl+R
+    EXPECT_EQ(t.Names(1).size(), 4u);
+    EXPECT_TRUE(press(Key::Backspace));
+    EXPECT_EQ(t.app.Sides[1].CurrentPath, "D:\\w");
+    EXPECT_TRUE(press(Key::Tab));
+    EXPECT_EQ(t.app.ActiveSide, 0);
 }
 
 TEST_F(ShippedConfigurationTest, EveryShownButtonIsReadableAndRunsACommand) {
