@@ -1,6 +1,7 @@
 // The per-user program folder and the shipped files it starts out with.
 #include "platform/ProgramHome.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -66,10 +67,14 @@ bool CopyNew(const std::string& source, const std::string& target, mode_t mode) 
     ::close(from);
     if (to >= 0)
         copied = (::close(to) == 0) && copied;
-    bool linked = copied && ::link(temporary.c_str(), target.c_str()) == 0;
+    bool placed = copied && ::link(temporary.c_str(), target.c_str()) == 0;
+    // File systems without hard links: a rename, as long as the target is still absent.
+    struct stat existing {};
+    if (copied && !placed && errno != EEXIST && ::lstat(target.c_str(), &existing) != 0)
+        placed = ::rename(temporary.c_str(), target.c_str()) == 0;
     if (to >= 0)
         ::unlink(temporary.c_str());
-    return linked;
+    return placed;
 }
 
 int SeedEntries(const std::string& shipped, const std::string& target) {
