@@ -35,6 +35,9 @@ ButtonGrid::ButtonGrid(QWidget* parent) : QTableWidget(parent) {
     horizontalHeader()->hide();
     verticalHeader()->hide();
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Room for captions of three lines: most command names then show whole.
+    setWordWrap(true);
+    verticalHeader()->setDefaultSectionSize(3 * fontMetrics().lineSpacing() + 4);
     connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
         QTableWidgetItem* current = item(row, column);
         if (current != nullptr)

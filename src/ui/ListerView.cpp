@@ -129,8 +129,8 @@ void ListerView::paintEvent(QPaintEvent*) {
         QColor back = toQColor(row.Back);
         QColor fore = toQColor(row.Fore);
         if (cursor) {
-            // The cursor of the active side is a solid bar; a marked entry under it keeps
-            // its marking colour as the text colour.
+            // The cursor of the active side is a solid bar; a marked entry under it shows
+            // in amber text, so the marking stays visible.
             back = kCursorBar;
             fore = cursorEntrySelected() ? kCursorBarSelectedText : kCursorBarText;
         }
