@@ -12,9 +12,10 @@ constexpr int kNoText = -1;
 
 struct ControlText {
     EditorControl control;
-    int caption;                 // interface text, kNoText for none
-    int tip;                     // interface text, kNoText for none
-    const char* fixed = nullptr; // a caption that is not an interface text
+    int caption;                    // interface text, kNoText for none
+    int tip;                        // interface text, kNoText for none
+    const char* fixed = nullptr;    // a caption that is not an interface text
+    const char* fixedTip = nullptr; // a tip for a one-letter caption without a tip text
 };
 
 constexpr ControlText kControlTexts[] = {
@@ -32,8 +33,8 @@ constexpr ControlText kControlTexts[] = {
     {EditorControl::Delete, 135, 336},
     {EditorControl::DragMode, kNoText, 337},
     {EditorControl::FontSize, kNoText, 338},
-    {EditorControl::Italic, kNoText, kNoText, "I"},
-    {EditorControl::Bold, 131, kNoText},
+    {EditorControl::Italic, kNoText, kNoText, "I", "Italic"},
+    {EditorControl::Bold, 131, kNoText, nullptr, "Bold"},
     {EditorControl::ShortcutLabel, 136, kNoText},
     {EditorControl::ShortcutField, kNoText, 339},
     {EditorControl::ShortcutToggle, 137, 340},
@@ -96,6 +97,8 @@ std::string ButtonEditor::ControlCaption(EditorControl control) const {
 
 std::string ButtonEditor::ControlTip(EditorControl control) const {
     const ControlText* text = FindControl(control);
+    if (text != nullptr && text->tip == kNoText && text->fixedTip != nullptr)
+        return text->fixedTip;
     return text == nullptr || text->tip == kNoText ? "" : app_.Text(text->tip);
 }
 

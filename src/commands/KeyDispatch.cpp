@@ -11,7 +11,7 @@ bool KeyDown(App& app, const KeyPress& key) {
         return true;
     if (use == KeyUse::PathField)
         return false;
-    if (RunShortcut(app, key))
+    if (RunShortcut(app, key) || MarkAndMoveOn(app, key))
         return true;
     return use == KeyUse::Used || SwallowedInBrowseMode(key);
 }

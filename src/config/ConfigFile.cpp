@@ -21,11 +21,6 @@ bool ReadConfigurationText(App& app, std::string contents) {
     return !reader.Failed();
 }
 
-bool ReadConfigurationFile(App& app) {
-    std::optional<std::string> contents = platform::ReadWholeFile(app.settings.ConfigFile);
-    return contents && ReadConfigurationText(app, std::move(*contents));
-}
-
 std::string ConfigurationText(App& app) {
     ConfigWriter writer;
     const ConfigVersion& version = CurrentConfigVersion();

@@ -7,16 +7,13 @@
 
 namespace tarvex {
 
-// Reads ConfigFile into the application state (records only). False when it cannot be
-// read, has a wrong header or ends early (everything read so far is kept).
-bool ReadConfigurationFile(App& app);
 // Writes the state to ConfigFile (version 3). A failure shows interface text 42 and
 // leaves any earlier file untouched.
 bool SaveConfiguration(App& app);
 
 // The file as SaveConfiguration writes it.
 std::string ConfigurationText(App& app);
-// The same on given contents: false when the header is
+// Reads configuration contents into the application state (records only): false when the header is
 // wrong or the contents end early (everything read so far is kept).
 bool ReadConfigurationText(App& app, std::string contents);
 

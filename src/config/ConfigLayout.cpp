@@ -9,6 +9,7 @@
 #include "lister/BufferRing.h"
 #include "lister/DirectoryReader.h"
 #include "platform/Paths.h"
+#include "platform/ProgramHome.h"
 
 namespace tarvex {
 
@@ -31,13 +32,31 @@ void Clamp(ConfigStream& s, int& value, int low, int high) {
         value = std::clamp(value, low, high);
 }
 
+// "~" is the user's home folder, "~/x" (or "~\x") a folder in it; empty when the text
+// does not begin with "~" or names no directory.
+std::string HomeStartDirectory(const App& app, const std::string& text) {
+    if (text.empty() || text[0] != '~')
+        return {};
+    std::string home = platform::UserHomeFolder();
+    if (home.empty())
+        return {};
+    std::string rest = text.substr(1);
+    if (!rest.empty() && rest[0] != '/' && rest[0] != '\\')
+        return {};
+    std::string folder = rest.size() <= 1 ? home : platform::JoinPath(home, rest);
+    return DirectoryExists(app, folder) ? folder : std::string();
+}
+
 void StartDirectory(ConfigStream& s, App& app, int side) {
     std::string& text = app.settings.StartupDirs[static_cast<size_t>(side)];
     s.Text(text);
     if (!s.Reading() || s.Failed())
         return;
     std::string& start = app.Sides[side].CurrentPath;
-    if (DirectoryExists(app, text))
+    std::string home = HomeStartDirectory(app, text);
+    if (!home.empty())
+        start = home;
+    else if (DirectoryExists(app, text))
         start = text;
     else if (EqualsNoCase(text, "CURRENT"))
         start = platform::CurrentDirectory();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/CharWidth.h"
 #include "core/TextUtil.h"
 #include "lister/Display.h"
 #include "lister/Filter.h"
@@ -88,13 +89,14 @@ bool DirectoryExists(const App& app, std::string_view path) {
                 return true;
         }
     }
-    return platform::IsDirectory(resolved);
+    // A folder that cannot be listed is no place to go: the user stays where they were.
+    return platform::IsListableDirectory(resolved);
 }
 
 DirEntry MakeEntry(const App& app, platform::FindData&& found, int width) {
     DirEntry entry;
     entry.Name = std::move(found.name);
-    entry.NameLength = CharCount(entry.Name);
+    entry.NameLength = TextColumns(entry.Name);
     entry.Size = static_cast<double>(found.size);
     entry.Attributes = AttributeText(found.attributes);
     entry.Date = platform::FileTimeToLocalDate(found.lastWriteTime);

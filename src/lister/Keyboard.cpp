@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/TextUtil.h"
+#include "lister/Activation.h"
 #include "lister/BufferRing.h"
 #include "lister/Display.h"
 #include "lister/DriveListWindow.h"
@@ -157,6 +158,12 @@ KeyUse ListerKeyDown(App& app, const KeyPress& key) {
     }
     if (app.Active().PathMode == PathFieldMode::Edit)
         return KeyUse::PathField;
+    // Tab goes over to the other side, as in every twin-panel program.
+    if (key.code == Key::Tab && key.modifiers == 0) {
+        ActivateSide(app, 1 - app.ActiveSide);
+        app.ui.Changed(ViewPart::Focus, app.ActiveSide);
+        return KeyUse::Finished;
+    }
     if (key.code == Key::Escape && app.window.OutputVisible) {
         CloseOutputList(app);
         return KeyUse::Finished;
@@ -178,6 +185,14 @@ KeyUse ListerKeyDown(App& app, const KeyPress& key) {
         }
     }
     return KeyUse::Unused;
+}
+
+bool MarkAndMoveOn(App& app, const KeyPress& key) {
+    if (key.code != Key::Insert || key.modifiers != 0)
+        return false;
+    ClickRow(app, app.ActiveSide, app.Active().CursorRow);
+    CursorDown(app);
+    return true;
 }
 
 bool SwallowedInBrowseMode(const KeyPress& key) {

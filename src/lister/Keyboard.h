@@ -16,6 +16,9 @@ enum class KeyUse {
 
 // A key went down on the main window: the lister's own keys.
 KeyUse ListerKeyDown(App& app, const KeyPress& key);
+// Insert marks the cursor's entry and moves on (for a key no shortcut claimed). True
+// when the key was Insert.
+bool MarkAndMoveOn(App& app, const KeyPress& key);
 // Home, End and the arrows never reach the path field in browse mode.
 bool SwallowedInBrowseMode(const KeyPress& key);
 // Any key went up.

@@ -1,8 +1,10 @@
 #include "lister/LineLayout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
+#include "core/CharWidth.h"
 #include "core/TextUtil.h"
 
 namespace tarvex {
@@ -28,20 +30,35 @@ bool IsAscii(std::string_view text) {
     return true;
 }
 
-// Writes `text` into `line` starting at 1-based character column `column`.
+// A wide line holds one cell per column. A character two columns wide fills its first cell
+// and leaves kSecondHalf in the next one, which Narrow drops.
+constexpr char32_t kSecondHalf = 0;
+
+// Writes `text` into `line` starting at 1-based column `column`. A wide character that
+// loses one of its halves is replaced by a blank, so the columns after it stay in place.
 void Overwrite(std::u32string& line, int column, std::u32string_view text) {
-    for (size_t k = 0; k < text.size(); ++k) {
-        size_t at = static_cast<size_t>(column - 1) + k;
-        if (at < line.size())
-            line[at] = text[k];
-    }
+    size_t first = static_cast<size_t>(column - 1);
+    size_t end = std::min(first + text.size(), line.size());
+    if (first >= end)
+        return;
+    if (line[first] == kSecondHalf && first > 0)
+        line[first - 1] = U' ';
+    if (end < line.size() && line[end] == kSecondHalf)
+        line[end] = U' ';
+    for (size_t at = first; at < end; ++at)
+        line[at] = text[at - first];
 }
 
-std::u32string Widen(std::string_view text, int maxChars) {
+// The name as cells, at most `columns` of them; a wide character that does not fit
+// whole is left out.
+std::u32string Widen(std::string_view text, int columns) {
     std::u32string wide;
-    for (int k = 0; k < maxChars; ++k) {
+    for (int k = 0; static_cast<int>(wide.size()) < columns; ++k) {
         std::string one = CharMid(text, k, 1);
         if (one.empty())
+            break;
+        int width = CharColumns(one);
+        if (static_cast<int>(wide.size()) + width > columns)
             break;
         // Characters are kept as their byte sequences packed into one code unit, so a
         // name that is not valid UTF-8 comes back byte for byte.
@@ -49,6 +66,8 @@ std::u32string Widen(std::string_view text, int maxChars) {
         for (unsigned char byte : one)
             packed = (packed << 8) | byte;
         wide.push_back(packed);
+        if (width == 2)
+            wide.push_back(kSecondHalf);
     }
     return wide;
 }
@@ -57,6 +76,8 @@ std::string Narrow(const std::u32string& wide) {
     std::string text;
     text.reserve(wide.size() + 8);
     for (char32_t packed : wide) {
+        if (packed == kSecondHalf)
+            continue;
         char bytes[4];
         int count = 0;
         for (char32_t rest = packed; rest != 0 || count == 0; rest >>= 8)

@@ -1,5 +1,6 @@
 #pragma once
-// The fixed-column display line of an entry. Columns count characters, 1-based:
+// The fixed-column display line of an entry. Columns are 1-based; a wide (CJK) character
+// takes two of them (core/CharWidth.h):
 //
 //   normal form, width W (W + 34 characters):
 //     1..W       name            W+5-len..W+4  size text (right-aligned)

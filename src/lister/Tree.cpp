@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "core/CharWidth.h"
 #include "core/FixedTexts.h"
 #include "core/Messages.h"
 #include "core/TextUtil.h"
@@ -80,7 +81,7 @@ DirEntry TreeEntry(const std::string& current, const std::string& path) {
             relative.erase(0, 1);
     }
     entry.Name = relative;
-    entry.NameLength = CharCount(relative);
+    entry.NameLength = TextColumns(relative);
     std::string shortPath = platform::ShortPathName(path);
     entry.ShortName = shortPath.empty() ? path : shortPath;
     entry.UpperName = UpperCase(relative);

@@ -11,6 +11,8 @@ namespace platform {
 
 bool PathExists(std::string_view drivePath);
 bool IsDirectory(std::string_view drivePath);
+// A directory whose entries can be read and reached (read and search permission).
+bool IsListableDirectory(std::string_view drivePath);
 // Empty for directories and missing files.
 std::optional<uint64_t> FileSize(std::string_view drivePath);
 

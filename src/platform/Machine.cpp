@@ -7,6 +7,7 @@
 #include "platform/Drives.h"
 #include "platform/HostAccess.h"
 #include "platform/Paths.h"
+#include "platform/ProgramHome.h"
 
 namespace platform {
 namespace {
@@ -61,9 +62,9 @@ std::string TempFromEnvironment() {
     return "/tmp";
 }
 
-// Drive form of a host folder the program needs; one outside every drive gets the last
-// free letter mapped to it.
-std::string DriveFormOfNeeded(const std::string& hostFolder) {
+} // namespace
+
+std::string DriveFormOfHostFolder(const std::string& hostFolder) {
     std::string drivePath = ToDrivePath(hostFolder);
     if (!drivePath.empty())
         return drivePath;
@@ -75,8 +76,6 @@ std::string DriveFormOfNeeded(const std::string& hostFolder) {
     return ToDrivePath(hostFolder);
 }
 
-} // namespace
-
 std::string ExecutableFolder() {
     MachineFolders& folders = Folders();
     if (!folders.executableHost)
@@ -87,17 +86,17 @@ std::string ExecutableFolder() {
 std::string ProgramFolder() {
     MachineFolders& folders = Folders();
     if (!folders.programHost) {
-        std::string home = EnvironmentValue("TARVEX_HOME");
+        std::string home = ProgramHostFolderFromEnvironment();
         folders.programHost = home.empty() ? ExecutableFolder() : AbsoluteHost(home);
     }
-    return DriveFormOfNeeded(*folders.programHost);
+    return DriveFormOfHostFolder(*folders.programHost);
 }
 
 std::string TempFolder() {
     MachineFolders& folders = Folders();
     if (!folders.tempHost)
         folders.tempHost = TempFromEnvironment();
-    return DriveFormOfNeeded(*folders.tempHost);
+    return DriveFormOfHostFolder(*folders.tempHost);
 }
 
 std::string CurrentDirectory() {
@@ -126,9 +125,14 @@ void InitialiseFromEnvironment(const char* argv0) {
     MachineFolders& folders = Folders();
     folders = MachineFolders();
     folders.executableHost = ExecutableFrom(argv0);
-    std::string home = EnvironmentValue("TARVEX_HOME");
+    std::string home = ProgramHostFolderFromEnvironment();
     folders.programHost = home.empty() ? *folders.executableHost : AbsoluteHost(home);
     folders.tempHost = TempFromEnvironment();
+    // The per-user folder starts out with the shipped files; one the user chose is only
+    // made when it is missing.
+    if (!home.empty())
+        SeedFolder(ProgramFolderChosenByUser() ? std::string() : ShippedFolder(),
+                   *folders.programHost);
     ProgramFolder();
     TempFolder();
 }

@@ -1,16 +1,38 @@
 #include "platform/Paths.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <sys/stat.h>
 
 #include "platform/Drives.h"
 #include "platform/HostAccess.h"
 
 namespace platform {
+
 namespace {
 
 constexpr std::string_view kBackslashStandIn = "\u2216";
 constexpr std::string_view kColonStandIn = "\u2236";
+// A typed host path that no drive holds: its folder gets a letter of its own, so the user
+// lands there instead of on a drive that does not exist. Only existing paths take a letter.
+std::optional<std::string> DriveFormOutsideDrives(const std::string& typed) {
+    char resolved[PATH_MAX];
+    if (::realpath(typed.c_str(), resolved) == nullptr)
+        return std::nullopt;
+    std::string host = resolved;
+    struct stat info {};
+    if (::stat(host.c_str(), &info) != 0)
+        return std::nullopt;
+    if (S_ISDIR(info.st_mode)) {
+        std::string drivePath = DriveFormOfHostFolder(host);
+        return drivePath.empty() ? std::nullopt : std::optional(drivePath);
+    }
+    std::string folder = DriveFormOfHostFolder(std::string(detail::HostParent(host)));
+    if (folder.empty())
+        return std::nullopt;
+    return JoinPath(folder, detail::HostBaseName(host));
+}
 
 bool EntryExists(const std::string& hostPath) {
     struct stat info {};
@@ -122,7 +144,9 @@ std::string FromTypedPath(std::string_view typed) {
     if (typed.empty() || typed.front() != '/')
         return std::string(typed);
     std::string drivePath = ToDrivePath(typed);
-    return drivePath.empty() ? std::string(typed) : drivePath;
+    if (!drivePath.empty())
+        return drivePath;
+    return DriveFormOutsideDrives(std::string(typed)).value_or(std::string(typed));
 }
 
 std::string DriveName(std::string_view hostName) {

@@ -20,7 +20,8 @@ std::optional<std::string> ToHostPath(std::string_view drivePath);
 std::string ToDrivePath(std::string_view hostPath);
 
 // A path typed by the user: host paths (beginning with '/') are turned into drive form,
-// anything else is returned unchanged.
+// anything else is returned unchanged. An existing host folder outside every mapped drive
+// (or the folder of such a file) gets a drive letter of its own.
 std::string FromTypedPath(std::string_view typed);
 
 // Host names may hold '\' and ':', which drive paths use as separators. In drive form
@@ -31,11 +32,16 @@ std::string FromTypedPath(std::string_view typed);
 std::string DriveName(std::string_view hostName);
 std::string HostName(std::string_view driveName);
 
+// Drive form of an absolute host folder; one outside every mapped drive gets the last free
+// letter mapped to it. Empty when no letter is free.
+std::string DriveFormOfHostFolder(const std::string& hostFolder);
+
 // Joins folder and name with exactly one '\' between them.
 std::string JoinPath(std::string_view folder, std::string_view name);
 
-// The program's folder in drive form: TARVEX_HOME, else the executable's folder. A folder
-// outside every mapped drive gets the last free letter mapped to it.
+// The program's folder in drive form: TARVEX_HOME, else the per-user folder
+// ($XDG_CONFIG_HOME/tarvex), else the executable's folder. A folder outside every mapped
+// drive gets the last free letter mapped to it.
 std::string ProgramFolder();
 // Host path of the executable's folder, as given at start-up (used for the batch runner).
 std::string ExecutableFolder();
@@ -50,7 +56,8 @@ std::string CurrentDirectory();
 bool SetCurrentDirectory(std::string_view drivePath);
 
 // Sets up the machine of this process from the environment: TARVEX_DRIVES (or the host
-// map), TARVEX_HOME (or the folder of argv0) and the temp folder.
+// map), the program's folder (seeded with the shipped files when it is the per-user one)
+// and the temp folder.
 void InitialiseFromEnvironment(const char* argv0);
 // For tests: installs the program and temp folders explicitly (host paths).
 void SetMachineFolders(std::string_view programHostFolder, std::string_view tempHostFolder);

@@ -9,7 +9,9 @@
 #include "core/Messages.h"
 #include "core/TextUtil.h"
 #include "lister/DriveList.h"
+#include "platform/Files.h"
 #include "platform/Paths.h"
+#include "platform/ProgramHome.h"
 
 namespace tarvex {
 
@@ -42,14 +44,19 @@ void ApplyGeometry(App& app) {
 
 } // namespace
 
-void LoadConfiguration(App& app) {
+void LoadConfiguration(App& app, MissingConfig missing) {
     std::string programFolder = platform::ProgramFolder();
     platform::SetCurrentDirectory(programFolder);
     app.window.HeightText = " 5000";
     app.window.WidthText = " 5000";
     ForgetFileTypeLookups(app);
     RefreshDrivesKeepingUserPaths(app);
-    if (!ReadConfigurationFile(app))
+    std::optional<std::string> contents = platform::ReadWholeFile(app.settings.ConfigFile);
+    bool quietDefault = !contents && missing == MissingConfig::StartFromShipped &&
+                        !platform::PathExists(app.settings.ConfigFile);
+    if (quietDefault)
+        contents = platform::ReadShippedFile("Tarvex.cfg");
+    if (contents ? !ReadConfigurationText(app, std::move(*contents)) : !quietDefault)
         ShowMessage(app, app.Text(41));
     ApplyGeometry(app);
     SplitUserPathLabels(app);

@@ -88,7 +88,10 @@ StartResult StartUp(App& app, const std::string& commandLine) {
     app.settings.ConfigFile = ConfigFileFor(commandLine);
     ReadDrives(app);
     CreateBufferRings(app);
-    LoadConfiguration(app);
+    // A first start (no configuration of its own yet) begins from the shipped default; a
+    // file named on the command line must be there.
+    LoadConfiguration(app, commandLine.empty() ? MissingConfig::StartFromShipped
+                                               : MissingConfig::Report);
     ApplyWindowSettings(app);
     app.ui.Changed(ViewPart::Buttons, -1);
     ShowStartDirectories(app);

@@ -42,7 +42,7 @@ ButtonEditorForm::ButtonEditorForm(ButtonEditor& model, QWidget* parent)
     connectLines();
     connectLook();
     refreshAll();
-    resize(1000, 600);
+    resize(1180, 660);
 }
 
 QPushButton* ButtonEditorForm::makeButton(EditorControl control, const char* name) {
@@ -119,8 +119,10 @@ QLayout* ButtonEditorForm::buildLookPart() {
         fontSize_->addItem(toQString(size));
     italic_ = new QCheckBox(toQString(model_.ControlCaption(EditorControl::Italic)), this);
     italic_->setObjectName("CheckItalic");
+    italic_->setToolTip(toQString(model_.ControlTip(EditorControl::Italic)));
     bold_ = new QCheckBox(toQString(model_.ControlCaption(EditorControl::Bold)), this);
     bold_->setObjectName("CheckBold");
+    bold_->setToolTip(toQString(model_.ControlTip(EditorControl::Bold)));
 
     auto* row = new QHBoxLayout;
     row->addWidget(fontName_, 1);

@@ -14,6 +14,8 @@ QTableWidgetItem* makeItem(const GridButton& button) {
     item->setData(Qt::UserRole, button.Index);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     item->setTextAlignment(Qt::AlignCenter);
+    // A long caption is cut short in its cell; the tip shows it whole.
+    item->setToolTip(toQString(button.Caption));
     item->setForeground(toQColor(button.ForeColor));
     item->setBackground(toQColor(button.BackColor));
     QFont font(toQString(button.FontName), button.FontSize);
@@ -33,6 +35,9 @@ ButtonGrid::ButtonGrid(QWidget* parent) : QTableWidget(parent) {
     horizontalHeader()->hide();
     verticalHeader()->hide();
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Room for captions of three lines: most command names then show whole.
+    setWordWrap(true);
+    verticalHeader()->setDefaultSectionSize(3 * fontMetrics().lineSpacing() + 4);
     connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
         QTableWidgetItem* current = item(row, column);
         if (current != nullptr)

@@ -10,3 +10,8 @@ inline QColor toQColor(tarvex::Rgb c) {
 inline QString toQString(const std::string& text) {
     return QString::fromStdString(text);
 }
+
+// The cursor bar of the active side: solid and dark, unlike any marking colour.
+inline const QColor kCursorBar(0, 72, 170);
+inline const QColor kCursorBarText(255, 255, 255);
+inline const QColor kCursorBarSelectedText(255, 214, 102);

@@ -1,17 +1,25 @@
 #include "ListerView.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QHelpEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 #include <QToolTip>
 #include <QUrl>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
 
 #include "Colors.h"
 #include "core/App.h"
+#include "core/CharWidth.h"
 #include "lister/Drops.h"
 #include "lister/Mouse.h"
+#include "lister/Scrolling.h"
 #include "platform/Paths.h"
 
 using tarvex::App;
@@ -29,30 +37,82 @@ void ListerView::applyFont() {
     font_ = QFont(toQString(app_.settings.ListerFontName), app_.settings.ListerFontSize);
     font_.setStyleHint(QFont::TypeWriter);
     font_.setFixedPitch(true);
+    // The columns line up only in a fixed-width font: a family that is missing or
+    // proportional gives way to the system's fixed-width font at the same size.
+    if (!QFontInfo(font_).fixedPitch()) {
+        QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        fixed.setPointSize(app_.settings.ListerFontSize);
+        font_ = fixed;
+    }
+    QFontMetrics metrics(font_);
+    cellWidth_ = std::max(metrics.horizontalAdvance(QLatin1Char('M')), 1);
+    // Never shorter than the font needs, so descenders are not cut off.
+    rowHeight_ = std::max(app_.settings.RowHeight, metrics.height() + 2);
     update();
 }
 
 int ListerView::fittingRows() const {
-    int rowHeight = std::max(app_.settings.RowHeight, 1);
-    return std::max(1, height() / rowHeight);
+    return std::max(1, height() / rowHeight_);
 }
 
 int ListerView::fittingChars() const {
-    QFontMetrics metrics(font_);
-    int charWidth = std::max(metrics.horizontalAdvance(QLatin1Char('M')), 1);
-    return std::max(1, width() / charWidth);
+    return std::max(1, width() / cellWidth_);
 }
 
 QRect ListerView::rowRect(int row) const {
-    int rowHeight = app_.settings.RowHeight;
-    return QRect(0, row * rowHeight, width(), rowHeight);
+    return QRect(0, row * rowHeight_, width(), rowHeight_);
 }
 
 int ListerView::rowAt(QPoint point) const {
-    int rowHeight = std::max(app_.settings.RowHeight, 1);
-    int row = point.y() / rowHeight;
+    int row = point.y() / rowHeight_;
     const auto& rows = app_.Sides[side_].Rows;
     return point.y() >= 0 && row < static_cast<int>(rows.size()) ? row : -1;
+}
+
+int ListerView::coreY(int y) const {
+    // The core measures rows in configured row heights.
+    int configured = std::max(app_.settings.RowHeight, 1);
+    return static_cast<int>(std::floor(double(y) * configured / rowHeight_));
+}
+
+bool ListerView::cursorShown() const {
+    const tarvex::Side& side = app_.Sides[side_];
+    return !side.IsEmpty && side.CursorRow >= 0 &&
+           side.CursorRow < static_cast<int>(side.Rows.size()) &&
+           side.TopIndex + side.CursorRow <= side.LastIndex;
+}
+
+bool ListerView::cursorEntrySelected() const {
+    const tarvex::Side& side = app_.Sides[side_];
+    size_t entry = static_cast<size_t>(side.TopIndex + side.CursorRow);
+    return entry < side.Entries.size() && side.Entries[entry].Selected;
+}
+
+// Plain text in one call; text with other characters cell by cell, so that a wide
+// character takes exactly two cells whatever width the font gives its glyph.
+void ListerView::drawCaption(QPainter& painter, const QRect& area, const std::string& caption) {
+    QString text = toQString(caption);
+    bool plain = std::all_of(caption.begin(), caption.end(),
+                             [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    QRect inner = area.adjusted(2, 0, 0, 0);
+    if (plain) {
+        painter.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter, text);
+        return;
+    }
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    int x = inner.left();
+    for (int start = 0, end = graphemes.toNextBoundary(); end > 0;
+         start = end, end = graphemes.toNextBoundary()) {
+        QString one = text.mid(start, end - start);
+        int cells = tarvex::CharColumns(QString(one.at(0)).toStdString());
+        if (one.at(0).isHighSurrogate() && one.size() > 1)
+            cells = tarvex::CharColumns(one.left(2).toStdString());
+        QRect cell(x, inner.top(), cells * cellWidth_, inner.height());
+        painter.drawText(cell, Qt::AlignHCenter | Qt::AlignVCenter, one);
+        x += cells * cellWidth_;
+        if (x > area.right())
+            break;
+    }
 }
 
 void ListerView::paintEvent(QPaintEvent*) {
@@ -61,18 +121,41 @@ void ListerView::paintEvent(QPaintEvent*) {
     const tarvex::Side& side = app_.Sides[side_];
     QColor empty = toQColor(app_.settings.EntryColors[4]);
     painter.fillRect(rect(), empty);
+    bool active = side_ == app_.ActiveSide;
     for (size_t r = 0; r < side.Rows.size(); ++r) {
         const tarvex::RowView& row = side.Rows[r];
         QRect area = rowRect(static_cast<int>(r));
-        painter.fillRect(area, toQColor(row.Back));
-        painter.setPen(toQColor(row.Fore));
-        painter.drawText(area.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                         toQString(row.Caption));
+        bool cursor = active && cursorShown() && static_cast<int>(r) == side.CursorRow;
+        QColor back = toQColor(row.Back);
+        QColor fore = toQColor(row.Fore);
+        if (cursor) {
+            // The cursor of the active side is a solid bar; a marked entry under it shows
+            // in amber text, so the marking stays visible.
+            back = kCursorBar;
+            fore = cursorEntrySelected() ? kCursorBarSelectedText : kCursorBarText;
+        }
+        painter.fillRect(area, back);
+        painter.setPen(fore);
+        drawCaption(painter, area, row.Caption);
     }
-    if (side.CursorFrame && !side.IsEmpty && side.CursorRow < static_cast<int>(side.Rows.size())) {
-        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    if (!active && cursorShown()) {
+        painter.setPen(QPen(kCursorBar, 1, Qt::DotLine));
         painter.drawRect(rowRect(side.CursorRow).adjusted(0, 0, -1, -1));
     }
+}
+
+void ListerView::wheelEvent(QWheelEvent* event) {
+    wheelRemainder_ += event->angleDelta().y();
+    // One notch (120) moves three rows.
+    int steps = wheelRemainder_ / 40;
+    wheelRemainder_ -= steps * 40;
+    const tarvex::Side& side = app_.Sides[side_];
+    if (steps == 0 || app_.CommandRunning)
+        return;
+    int top = std::clamp(side.TopIndex - steps, 0, std::max(side.VerticalScroll.Max, 0));
+    if (top != side.TopIndex)
+        tarvex::VerticalScrollChanged(app_, side_, top);
+    event->accept();
 }
 
 void ListerView::resizeEvent(QResizeEvent* event) {
@@ -129,7 +212,7 @@ void ListerView::mouseReleaseEvent(QMouseEvent* event) {
 
 void ListerView::mouseMoveEvent(QMouseEvent* event) {
     Qt::MouseButtons held = event->buttons();
-    tarvex::RowMouseMove(app_, side_, static_cast<int>(event->position().y()),
+    tarvex::RowMouseMove(app_, side_, coreY(static_cast<int>(event->position().y())),
                          held & Qt::LeftButton, held & Qt::RightButton);
 }
 

@@ -2,6 +2,9 @@
 // One lister's rows, painted from the core's row views: no label widgets, no formatting.
 #include <QFont>
 #include <QWidget>
+#include <string>
+
+class QPainter;
 
 namespace tarvex {
 class App;
@@ -20,6 +23,9 @@ public:
     int fittingRows() const;
     int fittingChars() const;
     void applyFont();
+    // Height of one row as drawn: the configured one, or more when the font needs it.
+    int rowHeight() const { return rowHeight_; }
+    const QFont& listerFont() const { return font_; }
 
 signals:
     void areaChanged(int side);
@@ -34,10 +40,19 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
+    int coreY(int y) const;
+    bool cursorShown() const;
+    bool cursorEntrySelected() const;
+    void drawCaption(QPainter& painter, const QRect& area, const std::string& caption);
+
     tarvex::App& app_;
     int side_;
     QFont font_;
     int pressedRow_ = -1;
+    int rowHeight_ = 14;
+    int cellWidth_ = 8;
+    int wheelRemainder_ = 0;
 };

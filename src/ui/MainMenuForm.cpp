@@ -56,6 +56,17 @@ void MainMenuForm::choose(MenuEntry entry) {
     model_.Choose(entry);
     if (model_.Closed())
         accept();
+    else
+        refreshTexts();
+}
+
+// A language chosen in a window opened from the menu shows in the menu at once.
+void MainMenuForm::refreshTexts() {
+    setWindowTitle(toQString(model_.Caption()));
+    for (const tarvex::MenuItem& item : model_.Items()) {
+        if (auto* button = findChild<QPushButton*>(objectNameOf(item.entry)))
+            button->setText(toQString(item.caption));
+    }
 }
 
 void MainMenuForm::reject() {

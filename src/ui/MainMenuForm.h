@@ -17,6 +17,7 @@ public:
 
 private:
     void choose(tarvex::MenuEntry entry);
+    void refreshTexts();
 
     tarvex::MainMenu& model_;
 };

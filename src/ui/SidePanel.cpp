@@ -6,6 +6,7 @@
 
 #include "Colors.h"
 #include "core/App.h"
+#include "lister/Activation.h"
 #include "lister/ListerButtons.h"
 #include "lister/Navigation.h"
 #include "lister/PathField.h"
@@ -131,15 +132,23 @@ void SidePanel::refreshRows() {
 
 void SidePanel::refreshPathField() {
     const tarvex::Side& side = app_.Sides[side_];
+    bool editing = side.PathMode == tarvex::PathFieldMode::Edit;
     // While the person types a path, the field keeps what was typed.
-    if (side.PathMode == tarvex::PathFieldMode::Browse && path_->text() != toQString(side.PathText))
+    if (!editing && path_->text() != toQString(side.PathText))
         path_->setText(toQString(side.PathText));
-    path_->setReadOnly(side.PathMode == tarvex::PathFieldMode::Browse);
+    path_->setReadOnly(!editing);
+    // Browsing, the field reads like a label in the side's colour; clicked into, it is a
+    // plain white entry field with a frame and a text cursor.
+    path_->setFrame(editing);
+    path_->setCursor(editing ? Qt::IBeamCursor : Qt::PointingHandCursor);
     QPalette palette = path_->palette();
-    int color = side_ == app_.ActiveSide ? 9 : 8;
-    palette.setColor(QPalette::Base,
-                     toQColor(app_.settings.EntryColors[static_cast<size_t>(color)]));
+    QColor base = editing ? QColor(Qt::white) : toQColor(tarvex::PathFieldColor(app_, side_));
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::Text, Qt::black);
     path_->setPalette(palette);
+    QFont font = path_->font();
+    font.setBold(side_ == app_.ActiveSide && !editing);
+    path_->setFont(font);
 }
 
 bool SidePanel::eventFilter(QObject* watched, QEvent* event) {

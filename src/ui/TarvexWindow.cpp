@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QScreen>
@@ -27,6 +28,9 @@ namespace {
 
 // Tool tips of the menu line buttons, by index.
 constexpr int kMenuLineTips[tarvex::kMenuLineCount] = {416, 425, 426, 280, 424, 427, 428, 278, 429};
+
+constexpr int kMinimumWidth = 600;
+constexpr int kMinimumHeight = 240; // the small height of "*!WindowMin" still fits
 
 int pixels(double twips) {
     return static_cast<int>(twips / kTwipsPerPixel);
@@ -97,6 +101,8 @@ TarvexWindow::TarvexWindow(App& app, QWidget* parent) : QWidget(parent), app_(ap
     });
     statusTimer_.start(tarvex::kStatusTimerMilliseconds);
     qApp->installEventFilter(this);
+    // Below this the listers and the button bank have no room to be read.
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
     resize(1000, 700);
     refreshAll();
 }
@@ -205,11 +211,9 @@ void TarvexWindow::applyColors() {
 }
 
 void TarvexWindow::applyFont() {
-    QFont font(toQString(app_.settings.ListerFontName), app_.settings.ListerFontSize);
-    font.setStyleHint(QFont::TypeWriter);
-    area_->outputList()->setFont(font);
     for (int side = 0; side < 2; ++side)
         area_->side(side)->view()->applyFont();
+    area_->outputList()->setFont(area_->side(0)->view()->listerFont());
     updateVisibleAreas();
 }
 
@@ -319,9 +323,17 @@ bool TarvexWindow::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (event->type() == QEvent::FocusIn) {
+        // A click into a path field makes its side active. Focus that comes back by
+        // itself (a closed dialog, the window activated again) goes to the active side
+        // instead of changing it.
+        bool byMouse = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
         for (int side = 0; side < 2; ++side) {
-            if (watched == area_->side(side)->pathField() && app_.ActiveSide != side)
+            if (watched != area_->side(side)->pathField() || app_.ActiveSide == side)
+                continue;
+            if (byMouse)
                 tarvex::ActivateSide(app_, side);
+            else
+                area_->side(app_.ActiveSide)->pathField()->setFocus(Qt::OtherFocusReason);
         }
     }
     return QWidget::eventFilter(watched, event);

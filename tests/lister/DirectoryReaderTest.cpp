@@ -2,10 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "lister/DirectoryReader.h"
 #include "lister/DriveList.h"
+#include "lister/PathField.h"
 #include "support/TestApp.h"
 
 namespace tarvex::test {
@@ -131,6 +134,37 @@ TEST_F(DirectoryReaderTest, DirectoryExistsFollowsTheRules) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(DirectoryExists(t.app, c.path), c.exists);
     }
+}
+
+// A folder without read or search permission is no directory to go to: typing it leaves
+// the side where it was. Checked as an ordinary user (in a child process that gives up
+// root), since permissions do not keep the superuser out.
+TEST_F(DirectoryReaderTest, AFolderThatCannotBeListedIsNoPlaceToGo) {
+    t.machine.WriteFile("D:\\w\\open\\a.txt", "x");
+    t.machine.MakeDir("D:\\w\\closed");
+    for (const char* folder : {"", "/d", "/d/w", "/d/w/open"})
+        ::chmod((t.machine.Root() + folder).c_str(), 0755);
+    ::chmod(t.machine.Host("D:\\w\\closed").c_str(), 0300); // write only
+    t.Read(0, "D:\\w");
+    auto check = [this] {
+        bool closedRefused = !DirectoryExists(t.app, "D:\\w\\closed");
+        bool openTaken = DirectoryExists(t.app, "D:\\w\\open");
+        PathFieldEnter(t.app, 0, "D:\\w\\closed");
+        return closedRefused && openTaken && left().CurrentPath == "D:\\w";
+    };
+    bool held = false;
+    if (::geteuid() != 0) {
+        held = check();
+    } else {
+        pid_t child = ::fork();
+        if (child == 0)
+            ::_exit(::setgid(65534) == 0 && ::setuid(65534) == 0 && check() ? 0 : 1);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        held = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    EXPECT_TRUE(held);
+    ::chmod(t.machine.Host("D:\\w\\closed").c_str(), 0700);
 }
 
 } // namespace

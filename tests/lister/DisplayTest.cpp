@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/CharWidth.h"
 #include "core/TextUtil.h"
 #include "lister/Display.h"
 #include "lister/LineLayout.h"
@@ -45,6 +46,37 @@ TEST(LineLayoutTest, LongNamesAreCutByCharactersNotBytes) {
     EXPECT_EQ(CharCount(line), 12 + 34);
     EXPECT_EQ(CharMid(line, 0, 12), "Übergrößentr");
     EXPECT_EQ(CharMid(line, 15, 1), "5");
+}
+
+TEST(LineLayoutTest, WideCharactersTakeTwoColumns) {
+    struct Case {
+        const char* name;
+        const char* entry;
+        int width;
+        const char* column; // the name column as shown
+    } cases[] = {
+        {"CJK name", "日本語.txt", 12, "日本語.txt  "},
+        {"mixed", "aé中b", 8, "aé中b   "},
+        {"cut before a half", "中文中文中文中文", 7, "中文中 "},
+        {"Hangul", "한국어", 6, "한국어"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TextColumns(c.column), c.width);
+        DirEntry e = Entry(c.entry, 5);
+        std::string line = BuildLine(e, e.Name, c.width, LineForm::Normal);
+        // Size, attributes and date stand in the same columns as for a plain name.
+        DirEntry plain = Entry(std::string(static_cast<size_t>(c.width), 'x'), 5);
+        std::string reference = BuildLine(plain, plain.Name, c.width, LineForm::Normal);
+        EXPECT_EQ(TextColumns(line), TextColumns(reference));
+        EXPECT_EQ(line.substr(0, std::string(c.column).size()), c.column);
+        EXPECT_EQ(line.substr(line.size() - 30), reference.substr(reference.size() - 30));
+    }
+    // A long size text that overwrites half of a wide character blanks the other half.
+    DirEntry big = Entry("文文文文文文", 1048576);
+    std::string line = BuildLine(big, big.Name, 12, LineForm::Normal);
+    EXPECT_EQ(TextColumns(line), 12 + 34);
+    EXPECT_EQ(line.substr(0, 20), "文文文文 1048576");
 }
 
 TEST(LineLayoutTest, DateFormatRoundTripsThroughTheCalendar) {

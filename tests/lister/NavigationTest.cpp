@@ -138,6 +138,33 @@ TEST_F(NavigationTest, TypeAheadWithItsOneSecondPrefix) {
     EXPECT_EQ(t.app.Sides[0].TopIndex + t.app.Sides[0].CursorRow, 1);
 }
 
+TEST_F(NavigationTest, InsertMarksAndMovesOnUnlessAShortcutHasIt) {
+    Key(Key::Insert);
+    Key(Key::Insert);
+    EXPECT_TRUE(Selected(0, 0));
+    EXPECT_TRUE(Selected(0, 1));
+    EXPECT_EQ(t.app.Sides[0].TopIndex + t.app.Sides[0].CursorRow, 2);
+    // A button with the shortcut Insert takes the key instead.
+    ButtonDef& button = t.app.buttons.Sets[0][5];
+    button.Shortcut = "Insert";
+    button.CommandCode = 69; // select none
+    Key(Key::Insert);
+    EXPECT_FALSE(Selected(0, 0));
+    EXPECT_FALSE(Selected(0, 2));
+    EXPECT_EQ(t.app.Sides[0].TopIndex + t.app.Sides[0].CursorRow, 2);
+}
+
+TEST_F(NavigationTest, TabGoesOverToTheOtherSide) {
+    ASSERT_EQ(t.app.ActiveSide, 0);
+    EXPECT_TRUE(Key(Key::Tab));
+    EXPECT_EQ(t.app.ActiveSide, 1);
+    EXPECT_TRUE(Key(Key::Tab));
+    EXPECT_EQ(t.app.ActiveSide, 0);
+    // With a modifier it is no side switch.
+    Key(Key::Tab, CtrlKey);
+    EXPECT_EQ(t.app.ActiveSide, 0);
+}
+
 TEST_F(NavigationTest, CursorKeysSpaceAndEnter) {
     t.app.Sides[0].VisibleRows = 3;
     Key(Key::Down);

@@ -4,6 +4,7 @@
 
 #include "config/ConfigFile.h"
 #include "platform/Paths.h"
+#include "platform/ProgramHome.h"
 #include "session/Shutdown.h"
 #include "session/Startup.h"
 #include "session/StatusTimer.h"
@@ -28,8 +29,8 @@ TEST(StartupTest, StartsWithTheConfigurationAndBothDirectories) {
     t.machine.WriteFile("C:\\Tarvex\\readme.txt", "x");
     ASSERT_EQ(StartUp(t.app, ""), StartResult::Running);
     EXPECT_EQ(t.app.settings.ConfigFile, platform::ProgramFolder() + "\\Tarvex.cfg");
-    // No Tarvex.cfg yet: the defaults stay, with the message.
-    ASSERT_EQ(t.ui.Messages().size(), 1u);
+    // No Tarvex.cfg and nothing shipped: the defaults stay, without a message.
+    EXPECT_TRUE(t.ui.Messages().empty());
     EXPECT_EQ(t.app.ActiveSide, 1);
     EXPECT_EQ(t.app.Sides[0].CurrentPath, platform::ProgramFolder());
     EXPECT_EQ(t.app.Sides[1].CurrentPath, "e:\\");
@@ -44,6 +45,78 @@ TEST(StartupTest, StartsWithTheConfigurationAndBothDirectories) {
     StartUp(other.app, "D:\\cfg\\my.cfg");
     EXPECT_EQ(other.app.settings.ConfigFile, "D:\\cfg\\my.cfg");
     EXPECT_TRUE(other.ui.Messages().empty());
+}
+
+// Points HOME and the shipped folder somewhere for one test.
+class FirstStart {
+public:
+    FirstStart(const std::string& home, const std::string& shipped) {
+        if (const char* old = std::getenv("HOME"))
+            oldHome_ = old;
+        setenv("HOME", home.c_str(), 1);
+        platform::SetShippedFolder(shipped);
+    }
+    ~FirstStart() {
+        setenv("HOME", oldHome_.c_str(), 1);
+        platform::SetShippedFolder("");
+    }
+
+private:
+    std::string oldHome_;
+};
+
+TEST(StartupTest, AFirstStartBeginsFromTheShippedDefaultInTheHomeFolder) {
+    TestApp t;
+    t.machine.MakeDir("D:\\home\\ann");
+    FirstStart first(t.machine.Host("D:\\home\\ann"), TARVEX_SHIPPED_DIR);
+    ASSERT_EQ(StartUp(t.app, ""), StartResult::Running);
+    EXPECT_TRUE(t.ui.Messages().empty());
+    EXPECT_EQ(t.app.Sides[0].CurrentPath, "D:\\home\\ann");
+    EXPECT_EQ(t.app.Sides[1].CurrentPath, "D:\\home\\ann");
+    EXPECT_EQ(t.app.buttons.Sets[0][3].Name, "Copy  F5");
+    // The configuration is still the program folder's own, where a save goes.
+    EXPECT_EQ(t.app.settings.ConfigFile, "C:\\Tarvex\\Tarvex.cfg");
+}
+
+TEST(StartupTest, StartDirectoriesInTheHomeFolder) {
+    TestApp t;
+    t.machine.MakeDir("D:\\home\\ann\\docs");
+    t.machine.MakeDir("D:\\other");
+    FirstStart first(t.machine.Host("D:\\home\\ann"), "");
+    struct Case {
+        const char* configured;
+        const char* start;
+    } cases[] = {
+        {"~", "D:\\home\\ann"},
+        {"~/docs", "D:\\home\\ann\\docs"},
+        {"~\\docs", "D:\\home\\ann\\docs"},
+        {"~/missing", "D:\\other"},
+        {"~docs", "D:\\other"},
+        {"home", "C:\\Tarvex"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.configured);
+        t.app.Sides[0].CurrentPath = "D:\\other";
+        t.app.settings.StartupDirs[0] = c.configured;
+        std::string text = ConfigurationText(t.app);
+        ASSERT_TRUE(ReadConfigurationText(t.app, text));
+        EXPECT_EQ(t.app.Sides[0].CurrentPath, c.start);
+    }
+}
+
+TEST(StartupTest, ADamagedConfigurationStillSaysSo) {
+    TestApp t;
+    FirstStart first(t.machine.Host("C:\\"), TARVEX_SHIPPED_DIR);
+    t.machine.WriteFile("C:\\Tarvex\\Tarvex.cfg", "Tarvex Configuration file V3\r\nDirectoryentry");
+    StartUp(t.app, "");
+    ASSERT_EQ(t.ui.Messages().size(), 1u);
+    EXPECT_EQ(t.ui.Messages()[0].text, t.app.Text(41));
+
+    // A file named on the command line that is not there is reported too.
+    TestApp named;
+    FirstStart again(named.machine.Host("C:\\"), TARVEX_SHIPPED_DIR);
+    StartUp(named.app, "D:\\nothing.cfg");
+    EXPECT_EQ(named.ui.Messages().size(), 1u);
 }
 
 TEST(StartupTest, ConfigFileOfARootFolderHasOneBackslash) {

@@ -170,6 +170,24 @@ TEST_F(ButtonEditorFormTest, CaptionsAndTipsComeFromTheInterfaceTexts) {
     }
 }
 
+TEST_F(ButtonEditorFormTest, ShortCaptionsAndCutGridCellsHaveTips) {
+    // Every control with a caption of one or two letters says what it is.
+    for (QAbstractButton* control : form.findChildren<QAbstractButton*>()) {
+        QString caption = control->text().remove('&').remove('.');
+        if (caption.isEmpty() || caption.size() > 2)
+            continue;
+        SCOPED_TRACE(control->objectName().toStdString());
+        EXPECT_FALSE(control->toolTip().isEmpty());
+    }
+    ClickButton(2);
+    Find<QLineEdit>("TextName")->setText("A caption far too long for its cell");
+    Click("CommandUpdate");
+    ButtonGrid* grid = Find<ButtonGrid>("GridButtons");
+    QTableWidgetItem* cell = grid->item(0, 1);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->toolTip(), "A caption far too long for its cell");
+}
+
 TEST_F(ButtonEditorFormTest, ExitClosesWithoutStoring) {
     ClickButton(7);
     Find<QLineEdit>("TextName")->setText("changed");

@@ -4,9 +4,12 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <cstdlib>
+#include <fstream>
 
 #include "AboutForm.h"
 #include "QtTestSupport.h"
+#include "config/AppLanguage.h"
 #include "session/MainMenu.h"
 #include "support/TestApp.h"
 
@@ -34,6 +37,24 @@ TEST_F(MainMenuFormTest, EntryThatOpensAWindowKeepsTheMenuOpen) {
     Child<QPushButton>(form, "CommandAbout")->click();
     EXPECT_FALSE(menu.Closed());
     EXPECT_TRUE(form.isVisible());
+}
+
+TEST_F(MainMenuFormTest, ALanguageLoadedMeanwhileChangesTheMenuAtOnce) {
+    const char* source = std::getenv("TARVEX_SOURCE");
+    ASSERT_NE(source, nullptr);
+    std::ifstream german(std::string(source) + "/lang/Deutsch.tlf", std::ios::binary);
+    t.machine.WriteFile("C:\\Tarvex\\Deutsch.tlf",
+                        std::string(std::istreambuf_iterator<char>(german), {}));
+    form.show();
+    auto* exit = Child<QPushButton>(form, "CommandExit");
+    QString english = exit->text();
+    // As the options window would do it while the menu waits behind it.
+    LoadLanguage(t.app, "C:\\Tarvex\\Deutsch.tlf");
+    ASSERT_FALSE(t.app.LanguageError);
+    Child<QPushButton>(form, "CommandAbout")->click();
+    EXPECT_NE(exit->text(), english);
+    EXPECT_EQ(exit->text().toStdString(), t.app.Text(125));
+    EXPECT_EQ(form.windowTitle().toStdString(), t.app.Text(115));
 }
 
 TEST_F(MainMenuFormTest, UnavailableEntryCannotBeChosen) {

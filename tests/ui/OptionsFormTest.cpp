@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,6 +23,38 @@ protected:
 
 bool Checked(const OptionsDialog& dialog, Opt option) {
     return dialog.Checked[static_cast<size_t>(option)];
+}
+
+// Every caption of a shown window has the room its text needs, on every tab.
+void ExpectNoCaptionCut(QWidget& window) {
+    window.show();
+    window.adjustSize();
+    QApplication::processEvents();
+    QList<QTabWidget*> tabs = window.findChildren<QTabWidget*>();
+    int pages = tabs.isEmpty() ? 1 : tabs[0]->count();
+    for (int page = 0; page < pages; ++page) {
+        if (!tabs.isEmpty())
+            tabs[0]->setCurrentIndex(page);
+        QApplication::processEvents();
+        for (QLabel* label : window.findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(&window) || label->text().isEmpty() || label->wordWrap())
+                continue;
+            SCOPED_TRACE(label->text().toStdString());
+            EXPECT_GE(label->width(), label->minimumSizeHint().width());
+        }
+        for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+            if (!button->isVisibleTo(&window) || button->text().isEmpty())
+                continue;
+            SCOPED_TRACE(button->text().toStdString());
+            EXPECT_GE(button->width(), button->minimumSizeHint().width());
+        }
+    }
+}
+
+TEST_F(OptionsFormTest, NoCaptionIsCut) {
+    OptionsDialog dialog(t.app);
+    OptionsForm form(dialog, nullptr);
+    ExpectNoCaptionCut(form);
 }
 
 TEST_F(OptionsFormTest, EveryOptionHasOneCheckBoxShowingItsValue) {
