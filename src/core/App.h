@@ -10,6 +10,7 @@
 #include "commands/CommandState.h"
 #include "config/Texts.h"
 #include "core/Clock.h"
+#include "core/FileTypeState.h"
 #include "core/MainWindowState.h"
 #include "core/Options.h"
 #include "core/Settings.h"
@@ -40,6 +41,7 @@ public:
     Texts texts;
     PathList pathList;
     FileTypeTable fileTypes;
+    FileTypeState fileTypeRun;
     MainWindowState window;
     ButtonBank buttons;
     CommandState commands;

@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include "Colors.h"
+#include "commands/FileTypeRun.h"
 #include "core/App.h"
 #include "lister/Drops.h"
 #include "lister/Mouse.h"
@@ -115,6 +116,7 @@ void ListerView::mousePressEvent(QMouseEvent* event) {
         return;
     pressedRow_ = rowAt(event->position().toPoint());
     tarvex::RowMouseDown(app_, side_, pressedRow_, button);
+    tarvex::RunRequestedFileTypeAction(app_);
 }
 
 void ListerView::mouseReleaseEvent(QMouseEvent* event) {
@@ -124,6 +126,7 @@ void ListerView::mouseReleaseEvent(QMouseEvent* event) {
     QPoint point = event->position().toPoint();
     bool inside = pressedRow_ >= 0 && rowRect(pressedRow_).contains(point);
     tarvex::RowMouseUp(app_, side_, pressedRow_, button, inside);
+    tarvex::RunRequestedFileTypeAction(app_);
     pressedRow_ = -1;
 }
 
@@ -139,6 +142,7 @@ void ListerView::mouseDoubleClickEvent(QMouseEvent* event) {
     if (!coreButton(event->button(), button) || row < 0)
         return;
     tarvex::RowDoubleClicked(app_, side_, row, button);
+    tarvex::RunRequestedFileTypeAction(app_);
 }
 
 void ListerView::dragEnterEvent(QDragEnterEvent* event) {
@@ -157,5 +161,6 @@ void ListerView::dropEvent(QDropEvent* event) {
     }
     bool shift = QApplication::keyboardModifiers() & Qt::ShiftModifier;
     tarvex::FilesDropped(app_, side_, items, shift);
+    tarvex::RunRequestedFileTypeAction(app_);
     event->acceptProposedAction();
 }

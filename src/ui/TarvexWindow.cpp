@@ -9,6 +9,7 @@
 
 #include "Colors.h"
 #include "KeyMapping.h"
+#include "commands/FileTypeRun.h"
 #include "commands/MenuLine.h"
 #include "core/App.h"
 #include "core/Shutdown.h"
@@ -301,7 +302,9 @@ bool TarvexWindow::handleKey(QEvent* event) {
         return false;
     }
     tarvex::KeyPress key = toKeyPress(*static_cast<QKeyEvent*>(event));
-    return key.code != 0 && tarvex::KeyDown(app_, key);
+    bool used = key.code != 0 && tarvex::KeyDown(app_, key);
+    tarvex::RunRequestedFileTypeAction(app_);
+    return used;
 }
 
 bool TarvexWindow::eventFilter(QObject* watched, QEvent* event) {

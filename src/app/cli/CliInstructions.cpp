@@ -9,6 +9,7 @@
 #include "CliSession.h"
 #include "cli/KeyNames.h"
 #include "commands/ButtonBankLogic.h"
+#include "commands/FileTypeRun.h"
 #include "core/MainMenu.h"
 #include "core/StatusTimer.h"
 #include "core/TextUtil.h"
@@ -233,7 +234,9 @@ void Click(CliSession& s, const CliArgs& args, std::ostream&) {
     int row = ArgNumber(args, 1, 0);
     MouseButton button = ButtonArg(args, 2);
     RowMouseDown(s.app(), side, row, button);
+    RunRequestedFileTypeAction(s.app());
     RowMouseUp(s.app(), side, row, button, true);
+    RunRequestedFileTypeAction(s.app());
 }
 
 // A double click arrives as a click, the double click itself and a second release.
@@ -243,6 +246,7 @@ void DoubleClick(CliSession& s, const CliArgs& args, std::ostream&) {
     RowMouseDown(s.app(), side, row, MouseButton::Left);
     RowMouseUp(s.app(), side, row, MouseButton::Left, true);
     RowDoubleClicked(s.app(), side, row, MouseButton::Left);
+    RunRequestedFileTypeAction(s.app());
     RowMouseUp(s.app(), side, row, MouseButton::Left, true);
 }
 
@@ -265,6 +269,7 @@ void KeyInstruction(CliSession& s, const CliArgs& args, std::ostream& out) {
     if (key.Has(ShiftKey))
         KeyDown(s.app(), {Key::Shift, ShiftKey});
     KeyDown(s.app(), key);
+    RunRequestedFileTypeAction(s.app());
     KeyUp(s.app());
 }
 
@@ -286,6 +291,7 @@ void Drop(CliSession& s, const CliArgs& args, std::ostream&) {
     std::vector<std::string> paths(args.words.begin() + std::min<size_t>(2, args.words.size()),
                                    args.words.end());
     FilesDropped(s.app(), side, paths, false);
+    RunRequestedFileTypeAction(s.app());
 }
 
 } // namespace
