@@ -286,6 +286,15 @@ void Button(CliSession& s, const CliArgs& args, std::ostream&) {
     BankButtonUp(s.app(), index, button, true);
 }
 
+void FileTypes(CliSession& s, const CliArgs&, std::ostream& out) {
+    for (const FileTypeDef& type : s.app().fileTypes.Types) {
+        out << type.Text;
+        for (const std::string& action : type.Actions)
+            out << "\t" << action;
+        out << "\n";
+    }
+}
+
 void Drop(CliSession& s, const CliArgs& args, std::ostream&) {
     int side = ArgNumber(args, 0, 0) == 0 ? 0 : 1;
     std::vector<std::string> paths(args.words.begin() + std::min<size_t>(2, args.words.size()),
@@ -339,6 +348,7 @@ const std::vector<CliInstruction>& CliInstructionTable() {
         {"button", Button},
         {"drop", Drop},
         {"requesters", Requesters},
+        {"filetypes", FileTypes},
     };
     return table;
 }
