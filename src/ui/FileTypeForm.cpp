@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "Colors.h"
+#include "TarvexWindow.h"
 #include "filetypes/FileTypeEditor.h"
 
 using tarvex::FileTypeControl;
@@ -60,7 +61,8 @@ void FileTypeForm::buildFields() {
     });
     grid->addWidget(text_, 0, 1, 1, 2);
 
-    auto* options = new QHBoxLayout;
+    // One column per gesture: its option and its box for starting the program directly.
+    auto* options = new QGridLayout;
     for (int g = 0; g < tarvex::kGestureCount; ++g) {
         gestures_[g] = new QRadioButton(toQString(FileTypeEditor::GestureCaption(g)), this);
         gestures_[g]->setObjectName(QString("FTOption%1").arg(g));
@@ -70,7 +72,14 @@ void FileTypeForm::buildFields() {
             model_.Gesture = g;
             refreshAction();
         });
-        options->addWidget(gestures_[g]);
+        options->addWidget(gestures_[g], 0, g);
+        shells_[g] = new QCheckBox("Shell", this);
+        shells_[g]->setObjectName(QString("CheckShell%1").arg(g));
+        connect(shells_[g], &QCheckBox::toggled, this, [this, g](bool on) {
+            if (!loading_)
+                model_.UseShell[static_cast<size_t>(g)] = on;
+        });
+        options->addWidget(shells_[g], 1, g);
     }
     grid->addLayout(options, 1, 1, 1, 2);
 
@@ -85,14 +94,7 @@ void FileTypeForm::buildFields() {
         model_.SetAction(text.toStdString());
         refreshAction();
     });
-    grid->addWidget(action_, 2, 1);
-    shell_ = new QCheckBox("Shell", this);
-    shell_->setObjectName("CheckShell");
-    connect(shell_, &QCheckBox::toggled, this, [this](bool on) {
-        if (!loading_)
-            model_.UseShell[static_cast<size_t>(model_.Gesture)] = on;
-    });
-    grid->addWidget(shell_, 2, 2);
+    grid->addWidget(action_, 2, 1, 1, 2);
 
     defined_ = new QListWidget(this);
     defined_->setObjectName("ListDefined");
@@ -174,7 +176,8 @@ void FileTypeForm::refreshAction() {
     if (action_->currentText().toStdString() != model_.Actions[g])
         action_->setEditText(toQString(model_.Actions[g]));
     action_->setToolTip(toQString(model_.ToolTip(FileTypeControl::Action)));
-    shell_->setChecked(model_.UseShell[g]);
+    for (size_t k = 0; k < model_.UseShell.size(); ++k)
+        shells_[k]->setChecked(model_.UseShell[k]);
     defined_->clear();
     for (const std::string& line : model_.DefinedActions())
         defined_->addItem(toQString(line));
@@ -206,8 +209,11 @@ void FileTypeForm::pickColor(bool foreground) {
     refreshFields();
 }
 
-void showFileTypeEditor(tarvex::App& app, QWidget* parent) {
+void showFileTypeEditor(tarvex::App& app, TarvexWindow* main) {
     FileTypeEditor model(app);
-    FileTypeForm form(model, parent);
+    FileTypeForm form(model, main);
+    form.adjustSize();
+    if (main)
+        main->centreDialog(&form);
     form.exec();
 }

@@ -9,6 +9,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
+class TarvexWindow;
 
 namespace tarvex {
 class App;
@@ -36,11 +37,11 @@ private:
     QLineEdit* text_ = nullptr;
     QRadioButton* gestures_[5] = {};
     QComboBox* action_ = nullptr;
-    QCheckBox* shell_ = nullptr;
+    QCheckBox* shells_[5] = {};
     QListWidget* defined_ = nullptr;
     QCheckBox* standardBack_ = nullptr;
     QLabel* sample_ = nullptr;
 };
 
 // Opens the editor on the application's file type table.
-void showFileTypeEditor(tarvex::App& app, QWidget* parent);
+void showFileTypeEditor(tarvex::App& app, TarvexWindow* main);

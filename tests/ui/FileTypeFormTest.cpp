@@ -46,7 +46,8 @@ TEST_F(FileTypeFormTest, UpdateStoresTheFieldsAndDeleteRemoves) {
     text->insert(".GIF: Pictures"); // as typed: textEdited reaches the model
     Child<QRadioButton>(form, "FTOption1")->click();
     Child<QComboBox>(form, "ComboAction")->setEditText("*!ASCIIView");
-    Child<QCheckBox>(form, "CheckShell")->click();
+    Child<QCheckBox>(form, "CheckShell1")->click();
+    Child<QCheckBox>(form, "CheckStdBack")->click(); // the shown type had its own
     Child<QPushButton>(form, "CommandUpdate")->click();
 
     const auto& types = t.app.fileTypes.Types;
@@ -56,6 +57,8 @@ TEST_F(FileTypeFormTest, UpdateStoresTheFieldsAndDeleteRemoves) {
     EXPECT_EQ(types[2].Actions[1], "*!ASCIIView");
     EXPECT_EQ(types[2].UseShell[1], 1);
     EXPECT_EQ(types[2].UseShell[0], 0);
+    EXPECT_EQ(types[2].BackColor, -1);
+    EXPECT_EQ(types[2].ForeColor, RGB(128, 0, 0));
     EXPECT_EQ(Child<QListWidget>(form, "ListFileTypes")->count(), 3);
 
     Child<QPushButton>(form, "CommandDelete")->click();
