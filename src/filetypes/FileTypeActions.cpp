@@ -112,10 +112,11 @@ void RunAction(App& app, const std::string& action, bool useShell, const std::st
     }
 }
 
-// The "VB calls" flag of the button whose command runs.
+// The "VB calls" flag of the button whose command runs (bank buttons count from 1; 0 is
+// a command that came from no button).
 bool VbCallsOn(const App& app, int buttonIndex) {
     const auto& set = app.buttons.Sets[static_cast<size_t>(app.commands.ButtonMouseSet & 1)];
-    if (buttonIndex < 0 || buttonIndex >= static_cast<int>(set.size()))
+    if (buttonIndex < 1 || buttonIndex >= static_cast<int>(set.size()))
         return false;
     return (set[static_cast<size_t>(buttonIndex)].Flags & VbCalls) != 0;
 }

@@ -258,6 +258,13 @@ TEST_F(FileTypeActionTest, WinStandardWithVbCallsStartsTheTarget) {
     ASSERT_EQ(t.ui.Started().size(), 1u);
     EXPECT_EQ(t.ui.Started()[0].Kind, StartKind::Direct);
     EXPECT_EQ(t.ui.Started()[0].Program, platform::ConsoleForm("D:\\w\\RUN.BAT"));
+
+    // A command from no button (index 0) never takes a button's flag.
+    t.app.buttons.Sets[0][0].Flags = VbCalls;
+    t.Select(0, {"RUN.BAT"});
+    RunCommandString(t.app, "*!WinStandard");
+    ASSERT_EQ(t.ui.Started().size(), 2u);
+    EXPECT_EQ(t.ui.Started()[1].Kind, StartKind::Open);
 }
 
 } // namespace
