@@ -6,6 +6,7 @@
 #include "config/ConfigTables.h"
 #include "core/Messages.h"
 #include "core/TextUtil.h"
+#include "lister/Display.h"
 #include "lister/DriveList.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -13,13 +14,6 @@
 namespace tarvex {
 
 namespace {
-
-void ForgetFileTypeLookups(App& app) {
-    for (Side& side : app.Sides) {
-        for (DirEntry& entry : side.Entries)
-            entry.TypeIndex = kTypeNotLookedUp;
-    }
-}
 
 void ApplyGeometry(App& app) {
     app.window.Height = LeadingNumber(app.window.HeightText);

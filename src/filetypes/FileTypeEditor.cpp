@@ -179,11 +179,9 @@ void FileTypeEditor::Delete() {
 }
 
 void FileTypeEditor::ShowChanges() {
-    for (int s = 0; s < 2; ++s) {
-        for (DirEntry& entry : app_.Sides[s].Entries)
-            entry.TypeIndex = kTypeNotLookedUp;
-        RedisplaySide(app_, s);
-    }
+    ForgetFileTypeLookups(app_);
+    RedisplaySide(app_, 0);
+    RedisplaySide(app_, 1);
 }
 
 } // namespace tarvex

@@ -138,6 +138,20 @@ TEST_F(FileTypeEditorTest, ChangesShowInBothListers) {
     }
 }
 
+TEST_F(FileTypeEditorTest, BufferedListingsLookTheirTypesUpAgain) {
+    Side& side = t.app.Sides[0];
+    ASSERT_FALSE(side.Buffers.empty());
+    side.Buffers[0].Entries.assign(1, DirEntry{});
+    side.Buffers[0].Entries[0].TypeIndex = 1;
+    side.Unfiltered.Entries.assign(1, DirEntry{});
+    side.Unfiltered.Entries[0].TypeIndex = 0;
+    FileTypeEditor editor(t.app);
+    editor.Text = ".TXT:";
+    editor.Delete();
+    EXPECT_EQ(side.Buffers[0].Entries[0].TypeIndex, kTypeNotLookedUp);
+    EXPECT_EQ(side.Unfiltered.Entries[0].TypeIndex, kTypeNotLookedUp);
+}
+
 TEST_F(FileTypeEditorTest, ActionChoicesAndFindFile) {
     FileTypeEditor editor(t.app);
     std::vector<std::string> choices = editor.ActionChoices();
