@@ -216,6 +216,33 @@ TEST_F(FileTypeActionTest, DoubleClickAndGesturesReachTheType) {
     EXPECT_EQ(t.app.fileTypeRun.RequestedGesture, kNoFileTypeRequest);
 }
 
+TEST_F(FileTypeActionTest, ClicksAcrossTheListersReachGestures3And4) {
+    TextType().Actions[3] = "c:\\lcl.exe";
+    TextType().Actions[4] = "c:\\lcr.exe";
+    int row = Index("README.TXT");
+    struct Case {
+        MouseButton second;
+        const char* program;
+    };
+    for (Case c :
+         {Case{MouseButton::Left, "c:\\lcl.exe"}, Case{MouseButton::Right, "c:\\lcr.exe"}}) {
+        SCOPED_TRACE(c.program);
+        t.clock.Advance(2);
+        size_t before = t.ui.Started().size();
+        RowMouseDown(t.app, 0, row, MouseButton::Left);
+        RowMouseUp(t.app, 0, row, MouseButton::Left, true);
+        RunRequestedFileTypeAction(t.app);
+        t.clock.Advance(0.1);
+        RowMouseDown(t.app, 1, 0, c.second);
+        RunRequestedFileTypeAction(t.app);
+        RowMouseUp(t.app, 1, 0, c.second, true);
+        RunRequestedFileTypeAction(t.app);
+        ASSERT_EQ(t.ui.Started().size(), before + 1);
+        EXPECT_EQ(t.ui.Started().back().Program, c.program);
+        EXPECT_EQ(t.ui.Started().back().WorkingDirectory, "D:\\w");
+    }
+}
+
 TEST_F(FileTypeActionTest, WinStandardTargets) {
     struct Case {
         const char* label;
