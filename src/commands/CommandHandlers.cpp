@@ -10,6 +10,7 @@
 #include "core/FixedTexts.h"
 #include "core/Messages.h"
 #include "core/SetOption.h"
+#include "filetypes/FileTypeActions.h"
 #include "lister/BufferRing.h"
 #include "lister/DriveList.h"
 #include "lister/DriveListWindow.h"
@@ -89,7 +90,7 @@ template <int Preset> void SelectPreset(App& app, int) {
     OpenPatternSelect(app, Preset);
 }
 
-constexpr std::array<CommandRoute, 39> kRoutes = {{
+constexpr std::array<CommandRoute, 41> kRoutes = {{
     {1, SelectPreset<0>, R::None},
     {17, VirusScan, R::WhenSource},
     {18, [](App& app, int) { OpenDriveListWindow(app, app.ActiveSide); }, R::None},
@@ -110,6 +111,7 @@ constexpr std::array<CommandRoute, 39> kRoutes = {{
     {38, [](App& app, int) { FirstSelected(app); }, R::None},
     {42, Relabel, R::WhenSource},
     {44, [](App& app, int) { Reselect(app); }, R::None},
+    {45, WinStandard, R::None},
     {46, FilterCommand, R::None},
     {47, [](App& app, int) { RunSortOrder(app); }, R::None},
     {48, NetworkConnect, R::None},
@@ -129,6 +131,7 @@ constexpr std::array<CommandRoute, 39> kRoutes = {{
     {77, Message, R::None},
     {84, CloseList, R::None},
     {86, Set, R::None},
+    {kFileTypeCommand, [](App& app, int) { RunMatchedFileType(app); }, R::None},
 }};
 
 } // namespace

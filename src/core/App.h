@@ -9,6 +9,7 @@
 #include "core/Buttons.h"
 #include "core/Clock.h"
 #include "core/CommandState.h"
+#include "core/FileTypeState.h"
 #include "core/FileTypes.h"
 #include "core/MainWindowState.h"
 #include "core/NavigationState.h"
@@ -40,6 +41,7 @@ public:
     Texts texts;
     PathList pathList;
     FileTypeTable fileTypes;
+    FileTypeState fileTypeRun;
     MainWindowState window;
     ButtonBank buttons;
     CommandState commands;

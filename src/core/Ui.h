@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "core/ProgramStart.h"
+
 namespace tarvex {
 
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
@@ -67,6 +69,8 @@ public:
     virtual void Changed(ViewPart part, int side) = 0;
     // Ends the program's window (start-up failure, quit).
     virtual void CloseMainWindow() = 0;
+    // Starts a program; false when nothing could be started.
+    virtual bool StartProgram(const ProgramStart& start) { return StartOnHost(start); }
 };
 
 } // namespace tarvex

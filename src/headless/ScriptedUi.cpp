@@ -205,4 +205,9 @@ void ScriptedUi::ShowSortOrder(SortOrderDialog& dialog) {
     dialog.Ok();
 }
 
+bool ScriptedUi::StartProgram(const ProgramStart& start) {
+    started_.push_back(start);
+    return runsPrograms_ ? StartOnHost(start) : resultWithoutRunning_;
+}
+
 } // namespace tarvex

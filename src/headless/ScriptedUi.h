@@ -87,6 +87,14 @@ public:
     void AtPump(int count, std::function<void()> action);
     void Changed(ViewPart, int) override {}
     void CloseMainWindow() override { closed_ = true; }
+    // Records every start; runs it on this host unless told not to (tests), and then
+    // reports the result set for them.
+    bool StartProgram(const ProgramStart& start) override;
+    const std::vector<ProgramStart>& Started() const { return started_; }
+    void SetRunsPrograms(bool runs, bool resultWithoutRunning = true) {
+        runsPrograms_ = runs;
+        resultWithoutRunning_ = resultWithoutRunning;
+    }
 
 protected:
     // The next queued answer, if any.
@@ -97,10 +105,13 @@ private:
     std::vector<ShownMessage> messages_;
     std::vector<FileRequest> fileRequests_;
     std::vector<ShownRequester> requesters_;
+    std::vector<ProgramStart> started_;
     int pumps_ = 0;
     int actionAt_ = 0;
     std::function<void()> action_;
     bool closed_ = false;
+    bool runsPrograms_ = true;
+    bool resultWithoutRunning_ = true;
 };
 
 } // namespace tarvex

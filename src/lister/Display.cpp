@@ -40,7 +40,21 @@ int LookUpTypeIndex(const App& app, const DirEntry& entry) {
     return kNoFileType;
 }
 
+void ForgetLookups(Listing& listing) {
+    for (DirEntry& entry : listing.Entries)
+        entry.TypeIndex = kTypeNotLookedUp;
+}
+
 } // namespace
+
+void ForgetFileTypeLookups(App& app) {
+    for (Side& side : app.Sides) {
+        ForgetLookups(side);
+        ForgetLookups(side.Unfiltered);
+        for (DirBuffer& buffer : side.Buffers)
+            ForgetLookups(buffer);
+    }
+}
 
 const std::string& EntryName(const App& app, const DirEntry& entry) {
     return app.options.On(Opt::USEDOS83NAMES) ? entry.ShortName : entry.Name;

@@ -21,6 +21,10 @@ std::string FormatSize(const App& app, double value);
 const std::string& EntryName(const App& app, int side, int index);
 const std::string& EntryName(const App& app, const DirEntry& entry);
 
+// Every listing of both sides, buffered and unfiltered ones too, looks its entries'
+// file types up again (the table changed).
+void ForgetFileTypeLookups(App& app);
+
 // The colours of one entry's row (may cache the entry's TypeIndex).
 RowView RowColors(const App& app, DirEntry& entry);
 

@@ -10,14 +10,6 @@
 
 namespace tarvex {
 
-namespace {
-
-// Hands a file (or any gesture) to the file-type action. File types arrive with their
-// own subsystem; until then opening a file does nothing.
-void RunFileTypeAction(App&, int) {}
-
-} // namespace
-
 void OpenEntry(App& app, int row) {
     Side& side = app.Active();
     int e = side.TopIndex + row;
@@ -34,8 +26,9 @@ void OpenEntry(App& app, int row) {
     side.StatusStale = true;
     RedisplayActive(app);
     if (!entry.IsDir || action >= 1) {
+        // The file-type action belongs to the command layer, which runs it after the event.
         app.commands.ClickedEntry = e;
-        RunFileTypeAction(app, action);
+        app.fileTypeRun.RequestedGesture = action;
     } else {
         std::string path = platform::JoinPath(side.CurrentPath, EntryName(app, entry));
         if (DirectoryExists(app, path)) {

@@ -7,7 +7,9 @@
 namespace tarvex {
 
 // The open step shared by double-click, Enter and the gestures, for row `row` of the
-// active side (entry TopIndex + row) with the current ClickAction.
+// active side (entry TopIndex + row) with the current ClickAction. A directory opens
+// here; a file, or any gesture, leaves its file-type action to the command layer
+// (FileTypeState::RequestedGesture).
 void OpenEntry(App& app, int row);
 // The parent step of the active side.
 void GoParent(App& app);

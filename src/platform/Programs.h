@@ -35,4 +35,21 @@ void ReapFinishedPrograms();
 // could be started.
 bool OpenWithAssociation(std::string_view drivePath, std::string_view workingDirectory);
 
+// The "Open" call on a file (drive form): an executable file runs with `parameters`
+// (split as a shell would) in `workingDirectory`; the text editor the program names by
+// default (a "notepad.exe" this host does not have) opens the first parameter in the
+// user's text editor; anything else opens with its association. False when nothing
+// could be started.
+bool ShellOpen(std::string_view file, std::string_view parameters,
+               std::string_view workingDirectory);
+
+// True when `program` (the first word of a command line) names the default text editor
+// of another host ("notepad.exe") that this host does not have.
+bool NamesMissingTextEditor(std::string_view program);
+
+// Opens a host file in the user's text editor: $VISUAL, else $EDITOR, in a terminal
+// window ($TERMINAL, x-terminal-emulator, then common ones) when a display is there;
+// otherwise the desktop's association for text. False when nothing could be started.
+bool OpenInTextEditor(std::string_view hostPath);
+
 } // namespace platform

@@ -8,6 +8,7 @@
 #include "config/ConfigTables.h"
 #include "core/Messages.h"
 #include "core/TextUtil.h"
+#include "lister/Display.h"
 #include "lister/DriveList.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -16,13 +17,6 @@
 namespace tarvex {
 
 namespace {
-
-void ForgetFileTypeLookups(App& app) {
-    for (Side& side : app.Sides) {
-        for (DirEntry& entry : side.Entries)
-            entry.TypeIndex = kTypeNotLookedUp;
-    }
-}
 
 // The drives are read again; the user-defined paths stay until the file replaces them.
 void RefreshDrivesKeepingUserPaths(App& app) {

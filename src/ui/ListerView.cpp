@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "Colors.h"
+#include "commands/FileTypeRun.h"
 #include "core/App.h"
 #include "core/CharWidth.h"
 #include "lister/Drops.h"
@@ -198,6 +199,7 @@ void ListerView::mousePressEvent(QMouseEvent* event) {
         return;
     pressedRow_ = rowAt(event->position().toPoint());
     tarvex::RowMouseDown(app_, side_, pressedRow_, button);
+    tarvex::RunRequestedFileTypeAction(app_);
 }
 
 void ListerView::mouseReleaseEvent(QMouseEvent* event) {
@@ -207,6 +209,7 @@ void ListerView::mouseReleaseEvent(QMouseEvent* event) {
     QPoint point = event->position().toPoint();
     bool inside = pressedRow_ >= 0 && rowRect(pressedRow_).contains(point);
     tarvex::RowMouseUp(app_, side_, pressedRow_, button, inside);
+    tarvex::RunRequestedFileTypeAction(app_);
     pressedRow_ = -1;
 }
 
@@ -222,6 +225,7 @@ void ListerView::mouseDoubleClickEvent(QMouseEvent* event) {
     if (!coreButton(event->button(), button) || row < 0)
         return;
     tarvex::RowDoubleClicked(app_, side_, row, button);
+    tarvex::RunRequestedFileTypeAction(app_);
 }
 
 void ListerView::dragEnterEvent(QDragEnterEvent* event) {
@@ -240,5 +244,6 @@ void ListerView::dropEvent(QDropEvent* event) {
     }
     bool shift = QApplication::keyboardModifiers() & Qt::ShiftModifier;
     tarvex::FilesDropped(app_, side_, items, shift);
+    tarvex::RunRequestedFileTypeAction(app_);
     event->acceptProposedAction();
 }

@@ -3,6 +3,7 @@
 
 #include "AboutForm.h"
 #include "ButtonEditorForm.h"
+#include "FileTypeForm.h"
 #include "QtUi.h"
 #include "TarvexWindow.h"
 
@@ -25,9 +26,8 @@ bool QtUi::HasWindow(UiWindow window) const {
     switch (window) {
     case UiWindow::About:
     case UiWindow::ButtonEditor:
-        return window_ != nullptr;
     case UiWindow::FileTypeEditor:
-        return false;
+        return window_ != nullptr;
     }
     return false;
 }
@@ -37,6 +37,10 @@ void QtUi::ShowWindow(UiWindow window) {
         return;
     if (window == UiWindow::ButtonEditor) {
         showButtonEditor(window_->app(), window_);
+        return;
+    }
+    if (window == UiWindow::FileTypeEditor) {
+        showFileTypeEditor(window_->app(), window_);
         return;
     }
     AboutForm form(window_->app(), window_);

@@ -10,6 +10,7 @@
 
 #include "Colors.h"
 #include "KeyMapping.h"
+#include "commands/FileTypeRun.h"
 #include "commands/KeyDispatch.h"
 #include "core/App.h"
 #include "lister/Activation.h"
@@ -306,7 +307,9 @@ bool TarvexWindow::handleKey(QEvent* event) {
         return false;
     }
     tarvex::KeyPress key = toKeyPress(*static_cast<QKeyEvent*>(event));
-    return key.code != 0 && tarvex::KeyDown(app_, key);
+    bool used = key.code != 0 && tarvex::KeyDown(app_, key);
+    tarvex::RunRequestedFileTypeAction(app_);
+    return used;
 }
 
 bool TarvexWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -13,6 +13,7 @@
 namespace tarvex::test {
 
 TestApp::TestApp() : app(ui, clock) {
+    ui.SetRunsPrograms(false);
     app.settings.ProgramTitle = ProgramTitle();
     app.settings.TempDir = platform::TempFolder();
     SetDefaults(app);

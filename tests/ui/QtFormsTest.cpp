@@ -10,7 +10,7 @@
 namespace tarvex::test {
 namespace {
 
-TEST(QtUiWindows, TheMainWindowOwnsAboutAndTheButtonEditor) {
+TEST(QtUiWindows, TheMainWindowOwnsAboutAndTheEditors) {
     QApplication& qt = QtApplication();
     (void)qt;
     QtUi ui;
@@ -20,7 +20,7 @@ TEST(QtUiWindows, TheMainWindowOwnsAboutAndTheButtonEditor) {
     ui.setWindow(&window);
     EXPECT_TRUE(ui.HasWindow(UiWindow::About));
     EXPECT_TRUE(ui.HasWindow(UiWindow::ButtonEditor));
-    EXPECT_FALSE(ui.HasWindow(UiWindow::FileTypeEditor));
+    EXPECT_TRUE(ui.HasWindow(UiWindow::FileTypeEditor));
 }
 
 class ResizeWindowTest : public ::testing::Test {

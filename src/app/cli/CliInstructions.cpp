@@ -9,6 +9,7 @@
 #include "CliSession.h"
 #include "cli/KeyNames.h"
 #include "commands/ButtonBankLogic.h"
+#include "commands/FileTypeRun.h"
 #include "commands/KeyDispatch.h"
 #include "core/TextUtil.h"
 #include "core/VisibleText.h"
@@ -235,7 +236,9 @@ void Click(CliSession& s, const CliArgs& args, std::ostream&) {
     int row = ArgNumber(args, 1, 0);
     MouseButton button = ButtonArg(args, 2);
     RowMouseDown(s.app(), side, row, button);
+    RunRequestedFileTypeAction(s.app());
     RowMouseUp(s.app(), side, row, button, true);
+    RunRequestedFileTypeAction(s.app());
 }
 
 // A double click arrives as a click, the double click itself and a second release.
@@ -245,6 +248,7 @@ void DoubleClick(CliSession& s, const CliArgs& args, std::ostream&) {
     RowMouseDown(s.app(), side, row, MouseButton::Left);
     RowMouseUp(s.app(), side, row, MouseButton::Left, true);
     RowDoubleClicked(s.app(), side, row, MouseButton::Left);
+    RunRequestedFileTypeAction(s.app());
     RowMouseUp(s.app(), side, row, MouseButton::Left, true);
 }
 
@@ -267,6 +271,7 @@ void KeyInstruction(CliSession& s, const CliArgs& args, std::ostream& out) {
     if (key.Has(ShiftKey))
         KeyDown(s.app(), {Key::Shift, ShiftKey});
     KeyDown(s.app(), key);
+    RunRequestedFileTypeAction(s.app());
     KeyUp(s.app());
 }
 
@@ -294,11 +299,21 @@ void Button(CliSession& s, const CliArgs& args, std::ostream&) {
     BankButtonUp(s.app(), index, button, true);
 }
 
+void FileTypes(CliSession& s, const CliArgs&, std::ostream& out) {
+    for (const FileTypeDef& type : s.app().fileTypes.Types) {
+        out << type.Text;
+        for (const std::string& action : type.Actions)
+            out << "\t" << action;
+        out << "\n";
+    }
+}
+
 void Drop(CliSession& s, const CliArgs& args, std::ostream&) {
     int side = ArgNumber(args, 0, 0) == 0 ? 0 : 1;
     std::vector<std::string> paths(args.words.begin() + std::min<size_t>(2, args.words.size()),
                                    args.words.end());
     FilesDropped(s.app(), side, paths, false);
+    RunRequestedFileTypeAction(s.app());
 }
 
 } // namespace
@@ -347,6 +362,7 @@ const std::vector<CliInstruction>& CliInstructionTable() {
         {"drop", Drop},
         {"requesters", Requesters},
         {"abortat", AbortAt},
+        {"filetypes", FileTypes},
     };
     return table;
 }
