@@ -41,29 +41,23 @@ FileTime FromStatx(const struct statx_timestamp& stamp) {
     return FileTimeFromUnix(stamp.tv_sec, stamp.tv_nsec);
 }
 
-// Reads one directory entry's details; false when it vanished. `pathBuffer` holds the
-// directory's host path and a '/' in its first `folderLength` bytes.
-bool FillEntry(int dirFd, std::string& pathBuffer, size_t folderLength, FindData& data) {
+// Reads one directory entry's details; false when it vanished. `folder` is the host path
+// of the open directory `dirFd`.
+bool FillEntry(int dirFd, std::string_view folder, FindData& data) {
     struct statx info {};
     if (::statx(dirFd, data.name.c_str(), AT_NO_AUTOMOUNT, statxMask, &info) != 0 &&
         ::statx(dirFd, data.name.c_str(), AT_NO_AUTOMOUNT | AT_SYMLINK_NOFOLLOW, statxMask,
                 &info) != 0)
         return false;
-    pathBuffer.resize(folderLength);
-    pathBuffer += data.name;
     const bool isDirectory = S_ISDIR(info.stx_mode);
-    data.attributes =
-        detail::AttributesOf(info.stx_mode, data.name, detail::StoredDosBits(pathBuffer.c_str()));
+    data.attributes = detail::AttributesOf(
+        info.stx_mode, data.name, detail::StoredDosBitsAt(dirFd, data.name.c_str(), folder));
     data.size = isDirectory ? 0 : info.stx_size;
     data.lastWriteTime = FromStatx(info.stx_mtime);
     data.lastAccessTime = FromStatx(info.stx_atime);
     data.creationTime =
         (info.stx_mask & STATX_BTIME) ? FromStatx(info.stx_btime) : data.lastWriteTime;
     return true;
-}
-
-std::string FolderPrefix(std::string_view hostDir) {
-    return detail::JoinHost(hostDir, "");
 }
 
 std::vector<std::string> ReadNames(DIR* dir) {
@@ -85,8 +79,6 @@ std::vector<FindData> FindWithWildcards(const std::string& hostDir, std::string_
     // Aliases count collisions over the whole directory, whatever the pattern.
     std::vector<std::string> aliases = AlternateNames(names);
     const bool everything = pattern == "*" || pattern == "*.*";
-    std::string pathBuffer = FolderPrefix(hostDir);
-    const size_t folderLength = pathBuffer.size();
     results.reserve(everything ? names.size() : 16);
     for (size_t i = 0; i < names.size(); ++i) {
         if (!everything && !WildcardMatch(pattern, names[i]))
@@ -94,7 +86,7 @@ std::vector<FindData> FindWithWildcards(const std::string& hostDir, std::string_
         FindData data;
         data.name = std::move(names[i]);
         data.shortName = std::move(aliases[i]);
-        if (FillEntry(::dirfd(dir), pathBuffer, folderLength, data))
+        if (FillEntry(::dirfd(dir), hostDir, data))
             results.push_back(std::move(data));
     }
     ::closedir(dir);
@@ -112,8 +104,7 @@ std::vector<FindData> FindPlain(const PatternParts& parts) {
         return {};
     FindData data;
     data.name = std::string(detail::HostBaseName(*host));
-    std::string pathBuffer = FolderPrefix(parent);
-    const bool found = FillEntry(dirFd, pathBuffer, pathBuffer.size(), data);
+    const bool found = FillEntry(dirFd, parent, data);
     ::close(dirFd);
     if (!found)
         return {};
