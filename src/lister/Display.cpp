@@ -6,6 +6,8 @@
 #include "core/Companion.h"
 #include "core/TextUtil.h"
 #include "lister/DriveList.h"
+#include "lister/LineLayout.h"
+#include "lister/Tree.h"
 #include "platform/Drives.h"
 #include "platform/Volumes.h"
 
@@ -47,6 +49,21 @@ const std::string& EntryName(const App& app, const DirEntry& entry) {
 
 const std::string& EntryName(const App& app, int side, int index) {
     return EntryName(app, app.Sides[side].Entries[static_cast<size_t>(index)]);
+}
+
+std::string EntryLine(const Side& side, const DirEntry& entry) {
+    if (side.TreeMode)
+        return TreeLine(side.CurrentPath, entry.Name);
+    const std::string& name = side.Names == LineNames::Short ? entry.ShortName : entry.Name;
+    return BuildLine(entry, name, side.ColumnWidth, side.Form);
+}
+
+int ListingLineLength(const Side& side) {
+    if (side.IsEmpty || side.Entries.empty())
+        return 0;
+    if (side.TreeMode)
+        return CharCount(EntryLine(side, side.Entries[0]));
+    return LineLength(side.ColumnWidth, side.Form);
 }
 
 std::string FormatSize(const App& app, double value) {
@@ -152,9 +169,9 @@ void Redisplay(App& app, int top) {
         if (!side.IsEmpty && i >= 0 && i <= side.LastIndex) {
             DirEntry& entry = side.Entries[static_cast<size_t>(i)];
             row = RowColors(app, entry);
-            row.Caption =
-                CharMid(entry.Line, side.HorizontalOffset, side.VisibleChars + kExtraCaptionChars);
-            row.ToolTip = entry.Name + "    " + entry.SizeText;
+            row.Caption = CharMid(EntryLine(side, entry), side.HorizontalOffset,
+                                  side.VisibleChars + kExtraCaptionChars);
+            row.ToolTip = entry.Name + "    " + SizeText(entry);
         } else {
             row.Fore = app.settings.EntryColors[0];
             row.Back = app.settings.EntryColors[4];

@@ -21,6 +21,12 @@ std::string FormatSize(const App& app, double value);
 const std::string& EntryName(const App& app, int side, int index);
 const std::string& EntryName(const App& app, const DirEntry& entry);
 
+// The display line of an entry of `side`, laid out as the side's listing lays its lines.
+// Lines are made only for the rows being shown.
+std::string EntryLine(const Side& side, const DirEntry& entry);
+// Characters of the side's lines (0 for an empty listing).
+int ListingLineLength(const Side& side);
+
 // The colours of one entry's row (may cache the entry's TypeIndex).
 RowView RowColors(const App& app, DirEntry& entry);
 

@@ -1,50 +1,170 @@
 #include "lister/EntrySort.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace tarvex {
 
 namespace {
 
-bool NameLess(const DirEntry& a, const DirEntry& b) {
-    if (a.UpperName != b.UpperName)
-        return a.UpperName < b.UpperName;
-    return a.Name < b.Name;
+unsigned char Fold(char c) {
+    auto byte = static_cast<unsigned char>(c);
+    return (byte >= 'a' && byte <= 'z') ? static_cast<unsigned char>(byte - 'a' + 'A') : byte;
 }
 
-template <typename Less> void SortRange(std::vector<DirEntry>& entries, int lo, int hi, Less less) {
+// The first eight upper-cased bytes, big-endian, so that keys compare as the texts do
+// (a shorter text pads with zero bytes, which no name holds).
+uint64_t PrefixKey(std::string_view text) {
+    uint64_t key = 0;
+    for (size_t k = 0; k < 8; ++k)
+        key = (key << 8) | (k < text.size() ? Fold(text[k]) : 0u);
+    return key;
+}
+
+// Byte order of the upper-cased texts.
+int CompareFolded(std::string_view a, std::string_view b) {
+    size_t common = std::min(a.size(), b.size());
+    for (size_t k = 0; k < common; ++k) {
+        unsigned char x = Fold(a[k]);
+        unsigned char y = Fold(b[k]);
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+}
+
+// Doubles in an order-keeping unsigned form (negative dates included).
+uint64_t NumberKey(double value) {
+    uint64_t bits = std::bit_cast<uint64_t>(value == 0 ? 0.0 : value);
+    return (bits >> 63) ? ~bits : bits | (uint64_t{1} << 63);
+}
+
+struct SortKey {
+    uint64_t first; // extension prefix, date or size; 0 for the name sort
+    uint64_t name;  // name prefix
+    uint32_t position;
+};
+
+class KeyLess {
+public:
+    KeyLess(const std::vector<DirEntry>& entries, SortKeyKind kind)
+        : entries_(entries),
+          byExtension_(kind == SortKeyKind::Extension || kind == SortKeyKind::ExtensionThenName),
+          extensionOnly_(kind == SortKeyKind::Extension) {}
+
+    bool operator()(const SortKey& a, const SortKey& b) const {
+        if (a.first != b.first)
+            return a.first < b.first;
+        const DirEntry& x = entries_[a.position];
+        const DirEntry& y = entries_[b.position];
+        if (byExtension_) {
+            if (int order = CompareFolded(ExtensionOf(x), ExtensionOf(y)))
+                return order < 0;
+            if (extensionOnly_)
+                return a.position < b.position;
+        }
+        if (a.name != b.name)
+            return a.name < b.name;
+        if (int order = CompareFolded(x.Name, y.Name))
+            return order < 0;
+        if (int order = x.Name.compare(y.Name))
+            return order < 0;
+        return a.position < b.position;
+    }
+
+private:
+    const std::vector<DirEntry>& entries_;
+    bool byExtension_;
+    bool extensionOnly_;
+};
+
+uint64_t FirstKey(const DirEntry& entry, SortKeyKind kind) {
+    switch (kind) {
+    case SortKeyKind::Extension:
+    case SortKeyKind::ExtensionThenName:
+        return PrefixKey(ExtensionOf(entry));
+    case SortKeyKind::Date:
+        return NumberKey(entry.Date);
+    case SortKeyKind::Size:
+        return NumberKey(entry.Size);
+    default:
+        return 0;
+    }
+}
+
+void SortRange(std::vector<DirEntry>& entries, int lo, int hi, SortKeyKind kind) {
     if (lo < 0 || hi >= static_cast<int>(entries.size()) || lo >= hi)
         return;
-    std::stable_sort(entries.begin() + lo, entries.begin() + hi + 1, less);
+    Reorder(entries, lo, SortedPositions(entries, lo, hi, kind));
 }
 
 } // namespace
 
+bool NameLess(std::string_view a, std::string_view b) {
+    if (int order = CompareFolded(a, b))
+        return order < 0;
+    return a < b;
+}
+
 std::string_view ExtensionOf(const DirEntry& entry) {
-    std::string_view name = entry.UpperName;
+    std::string_view name = entry.Name;
     size_t dot = name.rfind('.');
     return dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1);
 }
 
+std::vector<uint32_t> SortedPositions(const std::vector<DirEntry>& entries, int lo, int hi,
+                                      SortKeyKind kind) {
+    std::vector<SortKey> keys;
+    keys.reserve(static_cast<size_t>(std::max(0, hi - lo + 1)));
+    bool byName = kind != SortKeyKind::Extension;
+    for (int pos = lo; pos <= hi; ++pos) {
+        const DirEntry& entry = entries[static_cast<size_t>(pos)];
+        keys.push_back({FirstKey(entry, kind), byName ? PrefixKey(entry.Name) : 0,
+                        static_cast<uint32_t>(pos)});
+    }
+    // Every comparison ends on the position, so the plain sort is stable.
+    std::sort(keys.begin(), keys.end(), KeyLess(entries, kind));
+    std::vector<uint32_t> order(keys.size());
+    for (size_t k = 0; k < keys.size(); ++k)
+        order[k] = keys[k].position;
+    return order;
+}
+
+void Reorder(std::vector<DirEntry>& entries, int lo, std::vector<uint32_t> order) {
+    // Follows each cycle of the permutation, one move per entry. `order` marks the
+    // places done by pointing them at themselves.
+    const auto base = static_cast<uint32_t>(lo);
+    for (uint32_t start = 0; start < order.size(); ++start) {
+        if (order[start] == start + base)
+            continue;
+        DirEntry held = std::move(entries[start + base]);
+        uint32_t place = start;
+        while (order[place] != start + base) {
+            uint32_t from = order[place];
+            entries[place + base] = std::move(entries[from]);
+            order[place] = place + base;
+            place = from - base;
+        }
+        entries[place + base] = std::move(held);
+        order[place] = place + base;
+    }
+}
+
 void CQuickSort(std::vector<DirEntry>& entries, int lo, int hi) {
-    SortRange(entries, lo, hi, NameLess);
+    SortRange(entries, lo, hi, SortKeyKind::Name);
 }
 
 void CQuickSortExt(std::vector<DirEntry>& entries, int lo, int hi) {
-    SortRange(entries, lo, hi,
-              [](const DirEntry& a, const DirEntry& b) { return ExtensionOf(a) < ExtensionOf(b); });
+    SortRange(entries, lo, hi, SortKeyKind::Extension);
 }
 
 void CQuickSortDate(std::vector<DirEntry>& entries, int lo, int hi) {
-    SortRange(entries, lo, hi, [](const DirEntry& a, const DirEntry& b) {
-        return a.Date != b.Date ? a.Date < b.Date : NameLess(a, b);
-    });
+    SortRange(entries, lo, hi, SortKeyKind::Date);
 }
 
 void CQuickSortSize(std::vector<DirEntry>& entries, int lo, int hi) {
-    SortRange(entries, lo, hi, [](const DirEntry& a, const DirEntry& b) {
-        return a.Size != b.Size ? a.Size < b.Size : NameLess(a, b);
-    });
+    SortRange(entries, lo, hi, SortKeyKind::Size);
 }
 
 } // namespace tarvex

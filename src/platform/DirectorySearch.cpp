@@ -2,6 +2,7 @@
 // relative to the directory and one extended-attribute read per entry.
 #include "platform/DirectorySearch.h"
 
+#include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -70,27 +71,26 @@ std::vector<std::string> ReadNames(DIR* dir) {
     return names;
 }
 
-std::vector<FindData> FindWithWildcards(const std::string& hostDir, std::string_view pattern) {
-    std::vector<FindData> results;
+using Visitor = std::function<void(FindData&, size_t)>;
+
+void FindWithWildcards(const std::string& hostDir, std::string_view pattern, const Visitor& visit) {
     DIR* dir = ::opendir(hostDir.c_str());
     if (!dir)
-        return results;
+        return;
     std::vector<std::string> names = ReadNames(dir);
     // Aliases count collisions over the whole directory, whatever the pattern.
     std::vector<std::string> aliases = AlternateNames(names);
     const bool everything = pattern == "*" || pattern == "*.*";
-    results.reserve(everything ? names.size() : 16);
+    FindData data;
     for (size_t i = 0; i < names.size(); ++i) {
         if (!everything && !WildcardMatch(pattern, names[i]))
             continue;
-        FindData data;
         data.name = std::move(names[i]);
         data.shortName = std::move(aliases[i]);
         if (FillEntry(::dirfd(dir), hostDir, data))
-            results.push_back(std::move(data));
+            visit(data, names.size());
     }
     ::closedir(dir);
-    return results;
 }
 
 // A plain name finds the one entry it resolves to (exact, case-free or by its alias).
@@ -114,14 +114,27 @@ std::vector<FindData> FindPlain(const PatternParts& parts) {
 
 } // namespace
 
-std::vector<FindData> FindFiles(std::string_view drivePattern) {
+void VisitFiles(std::string_view drivePattern, const Visitor& visit) {
     PatternParts parts = SplitPattern(drivePattern);
     if (parts.pattern.empty() || parts.pattern == "." || parts.pattern == "..")
-        return {};
-    if (!HasWildcards(parts.pattern))
-        return FindPlain(parts);
-    std::optional<std::string> hostDir = ToHostPath(parts.folder);
-    return hostDir ? FindWithWildcards(*hostDir, parts.pattern) : std::vector<FindData>();
+        return;
+    if (!HasWildcards(parts.pattern)) {
+        for (FindData& data : FindPlain(parts))
+            visit(data, 1);
+        return;
+    }
+    if (std::optional<std::string> hostDir = ToHostPath(parts.folder))
+        FindWithWildcards(*hostDir, parts.pattern, visit);
+}
+
+std::vector<FindData> FindFiles(std::string_view drivePattern) {
+    std::vector<FindData> results;
+    VisitFiles(drivePattern, [&](FindData& found, size_t total) {
+        if (results.empty())
+            results.reserve(std::min<size_t>(total, 4096));
+        results.push_back(std::move(found));
+    });
+    return results;
 }
 
 bool AnyMatch(std::string_view drivePattern) {

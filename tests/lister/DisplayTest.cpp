@@ -12,11 +12,9 @@ DirEntry Entry(const std::string& name, double size, bool dir = false) {
     DirEntry e;
     e.Name = name;
     e.ShortName = name;
-    e.UpperName = UpperCase(name);
     e.NameLength = CharCount(name);
     e.Size = size;
     e.IsDir = dir;
-    e.SizeText = dir ? "<DIR>" : std::to_string(static_cast<long long>(size));
     e.Attributes = "R--A";
     e.Date = MakeDate(2026, 12, 12, 13, 5, 9);
     return e;
@@ -122,7 +120,7 @@ TEST(DisplayTest, RowsCutLinesAndBlankTheRest) {
     t.Read(0, "D:\\r");
     const Side& side = t.app.Sides[0];
     ASSERT_EQ(side.Rows.size(), 5u);
-    EXPECT_EQ(side.Rows[0].Caption, side.Entries[0].Line.substr(0, 18));
+    EXPECT_EQ(side.Rows[0].Caption, EntryLine(side, side.Entries[0]).substr(0, 18));
     EXPECT_EQ(side.Rows[1].ToolTip, "two.bin    2");
     for (size_t r = 2; r < 5; ++r) {
         EXPECT_EQ(side.Rows[r].Caption, "");
