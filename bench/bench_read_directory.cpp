@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -142,13 +143,13 @@ int Memory(const fs::path& dir) {
     malloc_trim(0);
     long kept = ResidentKilobytes();
     int entries = s.app.Sides[0].LastIndex + 1;
-    // A full ring: every slot of both sides stores a listing of the folder.
+    // A full ring: every slot of both sides stores the folder, read anew each time.
     for (int side = 0; side < 2; ++side) {
         s.app.ActiveSide = side;
-        if (side == 1)
+        for (int k = 0; k <= s.app.settings.BufferCount; ++k) {
             tarvex::ReadDirectory(s.app, s.DrivePath(dir));
-        for (int k = 0; k <= s.app.settings.BufferCount; ++k)
             tarvex::StoreListing(s.app);
+        }
     }
     malloc_trim(0);
     long ring = ResidentKilobytes();
@@ -166,6 +167,13 @@ int Memory(const fs::path& dir) {
     return 0;
 }
 
+// The machine may be shared: the process's own CPU time, not the wall clock.
+double CpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 int Resort(const fs::path& dir) {
     Session s(dir);
     tarvex::Side& side = s.app.Sides[0];
@@ -181,13 +189,13 @@ int Resort(const fs::path& dir) {
                 method == tarvex::SortByDate ? tarvex::SortBySize : tarvex::SortByDate;
             tarvex::ResortListing(s.app);
             side.SortMethod = method;
-            auto start = Clock::now();
+            double start = CpuSeconds();
             tarvex::ResortListing(s.app);
-            times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+            times.push_back(CpuSeconds() - start);
         }
         std::sort(times.begin(), times.end());
-        std::printf("re-sort by method %d: median %.1f ms (%d entries)\n", method,
-                    times[2] * 1000.0, side.LastIndex + 1);
+        std::printf("re-sort by method %d: CPU time median %.1f ms, least %.1f ms (%d entries)\n",
+                    method, times[2] * 1000.0, times[0] * 1000.0, side.LastIndex + 1);
     }
     return 0;
 }
