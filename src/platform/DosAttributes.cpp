@@ -62,7 +62,7 @@ uint32_t StoredDosBitsAt(int dirFd, const char* name, std::string_view folder) {
         // read by path instead.
         if (errno != ENOSYS && errno != ERANGE && errno != EPERM)
             return 0;
-        relativeReadMissing = errno == ENOSYS;
+        relativeReadMissing = errno != ERANGE;
     }
     return StoredDosBits(JoinHost(folder, name).c_str());
 }
