@@ -22,18 +22,6 @@ uint64_t PrefixKey(std::string_view text, size_t from = 0) {
     return key;
 }
 
-// Byte order of the upper-cased texts.
-int CompareFolded(std::string_view a, std::string_view b) {
-    size_t common = std::min(a.size(), b.size());
-    for (size_t k = 0; k < common; ++k) {
-        unsigned char x = Fold(a[k]);
-        unsigned char y = Fold(b[k]);
-        if (x != y)
-            return x < y ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
-}
-
 // Doubles in an order-keeping unsigned form (negative dates included).
 uint64_t NumberKey(double value) {
     uint64_t bits = std::bit_cast<uint64_t>(value == 0 ? 0.0 : value);
@@ -130,12 +118,6 @@ void SortRange(std::vector<DirEntry>& entries, int lo, int hi, SortKeyKind kind)
 }
 
 } // namespace
-
-bool NameLess(std::string_view a, std::string_view b) {
-    if (int order = CompareFolded(a, b))
-        return order < 0;
-    return a < b;
-}
 
 std::string_view ExtensionOf(const DirEntry& entry) {
     std::string_view name = entry.Name;

@@ -33,9 +33,6 @@ std::vector<uint32_t> SortedPositions(const std::vector<DirEntry>& entries, int 
 // Moves entries so that position k holds what was at order[k - lo], for k = lo.. .
 void Reorder(std::vector<DirEntry>& entries, int lo, std::vector<uint32_t> order);
 
-// Whether a's name sorts before b's (upper-cased name, then the name itself).
-bool NameLess(std::string_view a, std::string_view b);
-
 // The extension an entry is sorted by: the name after its last '.', empty when none
 // (compared without case).
 std::string_view ExtensionOf(const DirEntry& entry);
