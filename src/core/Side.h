@@ -10,8 +10,9 @@
 
 namespace tarvex {
 
-constexpr int kMaxRows = 100;      // row labels per side
-constexpr int kMaxEntries = 32767; // 16-bit entry indexes
+constexpr int kMaxRows = 100; // row labels per side
+// Entry indexes are plain ints: a listing holds every entry of a directory.
+constexpr int kMaxEntries = 0x7FFFFFF0;
 
 // One painted row: the caption is cut from the entry's line, nothing is formatted.
 struct RowView {
@@ -42,6 +43,9 @@ struct Side : Listing {
     // Buffer ring: BufferCount + 1 slots.
     std::vector<DirBuffer> Buffers;
     int BufferPointer = 0;
+    // The stored entries the listing was last stored as or shown from: a store shares
+    // them while the listing still holds the same entries.
+    std::shared_ptr<const std::vector<DirEntry>> Stored;
     bool LastShowBufferRefused = false;
 
     int SortMethod = SortByName;

@@ -9,6 +9,7 @@
 #include "lister/DirectoryReader.h"
 #include "lister/Display.h"
 #include "lister/Filter.h"
+#include "platform/Memory.h"
 
 namespace tarvex {
 
@@ -29,6 +30,48 @@ void ShowPathField(App& app, Side& side) {
     app.ui.Changed(ViewPart::PathField, app.ActiveSide);
 }
 
+// The same entries, selection and cached file types aside.
+bool SameEntries(const std::vector<DirEntry>& stored, const std::vector<DirEntry>& entries) {
+    return std::equal(stored.begin(), stored.end(), entries.begin(), entries.end(),
+                      [](const DirEntry& a, const DirEntry& b) {
+                          return a.Size == b.Size && a.Date == b.Date && a.IsDir == b.IsDir &&
+                                 a.Attributes == b.Attributes && a.Name == b.Name &&
+                                 a.ShortName == b.ShortName;
+                      });
+}
+
+// The entries a store keeps: those the side was last stored as or shown from, or those
+// of another slot of the same folder, when the listing still holds the same; else a copy.
+std::shared_ptr<const std::vector<DirEntry>> EntriesToStore(const Side& side) {
+    if (side.Stored && SameEntries(*side.Stored, side.Entries))
+        return side.Stored;
+    for (const DirBuffer& slot : side.Buffers) {
+        if (slot.Entries && slot.Entries != side.Stored &&
+            EqualsNoCase(slot.CurrentPath, side.CurrentPath) &&
+            SameEntries(*slot.Entries, side.Entries))
+            return slot.Entries;
+    }
+    auto copy = std::make_shared<std::vector<DirEntry>>(side.Entries);
+    for (DirEntry& entry : *copy)
+        entry.Selected = false;
+    return copy;
+}
+
+std::vector<int> SelectedIndexes(const Side& side) {
+    std::vector<int> selected;
+    for (size_t i = 0; i < side.Entries.size(); ++i) {
+        if (side.Entries[i].Selected)
+            selected.push_back(static_cast<int>(i));
+    }
+    return selected;
+}
+
+void ReleaseStoredEntries(App& app) {
+    for (Side& side : app.Sides)
+        side.Stored.reset();
+    platform::ReleaseFreeMemory();
+}
+
 } // namespace
 
 void CreateBufferRings(App& app) {
@@ -36,6 +79,7 @@ void CreateBufferRings(App& app) {
         side.Buffers.assign(static_cast<size_t>(SlotCount(app)), DirBuffer{});
         side.BufferPointer = 0;
     }
+    ReleaseStoredEntries(app);
 }
 
 void StoreListing(App& app) {
@@ -45,7 +89,12 @@ void StoreListing(App& app) {
     if (side.Buffers.size() != static_cast<size_t>(SlotCount(app)))
         side.Buffers.resize(static_cast<size_t>(SlotCount(app)));
     int p = Wrap(app, side.BufferPointer);
-    side.Buffers[static_cast<size_t>(p)] = static_cast<const Listing&>(side);
+    DirBuffer& slot = side.Buffers[static_cast<size_t>(p)];
+    slot.Entries = EntriesToStore(side);
+    side.Stored = slot.Entries;
+    slot.Selected = SelectedIndexes(side);
+    static_cast<ListingPlace&>(slot) = side;
+    static_cast<LineLayoutState&>(slot) = side;
     side.BufferPointer = Wrap(app, p + 1);
 }
 
@@ -64,7 +113,17 @@ bool ShowBuffer(App& app, int slot) {
     side.LastShowBufferRefused = false;
     side.InArchiveFlag = false;
     EndFilteredState(side);
-    static_cast<Listing&>(side) = buffer;
+    static_cast<ListingPlace&>(side) = buffer;
+    static_cast<LineLayoutState&>(side) = buffer;
+    side.Stored = buffer.Entries;
+    if (buffer.Entries)
+        side.Entries = *buffer.Entries;
+    else
+        side.Entries.clear();
+    for (int index : buffer.Selected) {
+        if (index >= 0 && index < static_cast<int>(side.Entries.size()))
+            side.Entries[static_cast<size_t>(index)].Selected = true;
+    }
     if (side.Entries.empty()) {
         side.Entries.assign(1, DirEntry{});
         side.IsEmpty = true;
@@ -131,6 +190,7 @@ void ClearBuffers(App& app) {
         for (DirBuffer& buffer : side.Buffers)
             buffer = DirBuffer{};
     }
+    ReleaseStoredEntries(app);
 }
 
 void ShowBuffers(App& app) {

@@ -1,12 +1,12 @@
 #include "lister/DirectoryReader.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/CharWidth.h"
 #include "core/TextUtil.h"
 #include "lister/Display.h"
 #include "lister/Filter.h"
-#include "lister/LineLayout.h"
 #include "lister/Sorting.h"
 #include "platform/Attributes.h"
 #include "platform/Files.h"
@@ -16,16 +16,17 @@ namespace tarvex {
 
 namespace {
 
-std::string AttributeText(uint32_t bits) {
-    std::string text = "----";
+AttributeLetters AttributeText(uint32_t bits) {
+    AttributeLetters text;
+    std::array<char, 4>& letters = text.Letters;
     if (bits & platform::Attr::ReadOnly)
-        text[0] = 'R';
+        letters[0] = 'R';
     if (bits & platform::Attr::Hidden)
-        text[1] = 'H';
+        letters[1] = 'H';
     if (bits & platform::Attr::System)
-        text[2] = 'S';
+        letters[2] = 'S';
     if (bits & platform::Attr::Archive)
-        text[3] = 'A';
+        letters[3] = 'A';
     return text;
 }
 
@@ -93,18 +94,15 @@ bool DirectoryExists(const App& app, std::string_view path) {
     return platform::IsListableDirectory(resolved);
 }
 
-DirEntry MakeEntry(const App& app, platform::FindData&& found, int width) {
+DirEntry MakeEntry(platform::FindData&& found) {
     DirEntry entry;
     entry.Name = std::move(found.name);
     entry.NameLength = TextColumns(entry.Name);
     entry.Size = static_cast<double>(found.size);
     entry.Attributes = AttributeText(found.attributes);
     entry.Date = platform::FileTimeToLocalDate(found.lastWriteTime);
-    entry.UpperName = UpperCase(entry.Name);
     entry.ShortName = found.shortName.empty() ? entry.Name : std::move(found.shortName);
     entry.IsDir = (found.attributes & platform::Attr::Directory) != 0;
-    entry.SizeText = entry.IsDir ? "<DIR>" : std::to_string(found.size);
-    entry.Line = BuildLine(entry, EntryName(app, entry), width, LineForm::Normal);
     return entry;
 }
 
@@ -113,9 +111,8 @@ void CompleteListing(App& app, std::vector<DirEntry>& read) {
     int n = static_cast<int>(read.size()) - 1;
     side.VerticalScroll.Max = std::max(0, n - side.VisibleRows);
     side.VerticalScroll.LargeChange = std::max(1, side.VisibleRows);
-    if (n > 1)
-        SortListing(app, read, n);
-    AutosenseNameWidth(app, read, n);
+    std::vector<uint32_t> order = SortedOrder(app, read, n);
+    AutosenseNameWidth(app);
     if (n <= 0) {
         side.LastIndex = 0;
         side.IsEmpty = true;
@@ -123,14 +120,20 @@ void CompleteListing(App& app, std::vector<DirEntry>& read) {
     } else {
         side.LastIndex = n - 1;
         side.IsEmpty = false;
-        side.Entries = GroupListing(app, read, n);
+        GroupOrder(app, read, order);
+        side.Entries = ArrangeListing(std::move(read), std::move(order));
     }
+    side.Stored.reset();
+    read.clear();
     app.ui.SetBusy(false);
     side.TotalBytes = 0;
     if (!side.IsEmpty) {
         for (const DirEntry& entry : side.Entries)
             side.TotalBytes += entry.Size;
     }
+    side.HorizontalScroll.Value = 0;
+    side.HorizontalOffset = 0;
+    side.HorizontalScroll.Max = std::max(0, ListingLineLength(side) - side.VisibleChars);
     side.TopIndex = 0;
     side.VerticalScroll.Value = 0;
     side.StatusStale = true;
@@ -141,17 +144,17 @@ void ReadDirectory(App& app, std::string path) {
     path = ResolveNamedPath(app, path);
     Side& side = app.Active();
     BeginRead(app, side, path);
-    std::vector<platform::FindData> found = platform::FindFiles(JoinOrKeep(path, "*.*"));
+    // Entries are made once, straight from the search; the listing is arranged in place.
     std::vector<DirEntry> read;
-    read.reserve(std::min<size_t>(found.size(), kMaxEntries) + 1);
     read.emplace_back();
-    int width = app.settings.NameWidth;
-    for (platform::FindData& data : found) {
+    platform::VisitFiles(JoinOrKeep(path, "*.*"), [&](platform::FindData& found, size_t total) {
+        if (read.capacity() < total + 1)
+            read.reserve(std::min<size_t>(total, kMaxEntries) + 1);
         if (static_cast<int>(read.size()) > kMaxEntries)
-            break;
-        read.push_back(MakeEntry(app, std::move(data), width));
+            return;
+        read.push_back(MakeEntry(std::move(found)));
         side.MaxNameLength = std::max(side.MaxNameLength, read.back().NameLength);
-    }
+    });
     CompleteListing(app, read);
     EndRead(app, side);
 }

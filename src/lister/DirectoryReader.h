@@ -19,11 +19,12 @@ std::string ResolveNamedPath(const App& app, std::string_view path);
 // The test every part uses before reading or entering a directory.
 bool DirectoryExists(const App& app, std::string_view path);
 
-// One entry from one search result, its line built with column width `width`.
-DirEntry MakeEntry(const App& app, platform::FindData&& found, int width);
+// One entry from one search result.
+DirEntry MakeEntry(platform::FindData&& found);
 
 // Completes a read: `read` holds a blank record at position 0 and the entries at 1..N.
 // Sorts, widens the name column if asked, groups, and shows the listing from entry 0.
+// The entries are moved into the listing; `read` is left empty.
 void CompleteListing(App& app, std::vector<DirEntry>& read);
 
 } // namespace tarvex

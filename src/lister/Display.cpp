@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
 
 #include "core/NumberText.h"
 #include "core/TextUtil.h"
 #include "core/VisibleText.h"
 #include "lister/DriveList.h"
+#include "lister/LineLayout.h"
+#include "lister/Tree.h"
 #include "platform/Drives.h"
 #include "platform/Volumes.h"
 
@@ -45,14 +49,32 @@ void ForgetLookups(Listing& listing) {
         entry.TypeIndex = kTypeNotLookedUp;
 }
 
+// Buffers share their entries read-only: each shared set is copied once with its lookups
+// cleared, and the slots that shared it go on sharing the copy.
+void ForgetLookups(std::vector<DirBuffer>& buffers) {
+    using Entries = std::shared_ptr<const std::vector<DirEntry>>;
+    std::map<const std::vector<DirEntry>*, Entries> fresh;
+    for (DirBuffer& buffer : buffers) {
+        if (!buffer.Entries)
+            continue;
+        Entries& copy = fresh[buffer.Entries.get()];
+        if (!copy) {
+            auto entries = std::make_shared<std::vector<DirEntry>>(*buffer.Entries);
+            for (DirEntry& entry : *entries)
+                entry.TypeIndex = kTypeNotLookedUp;
+            copy = std::move(entries);
+        }
+        buffer.Entries = copy;
+    }
+}
+
 } // namespace
 
 void ForgetFileTypeLookups(App& app) {
     for (Side& side : app.Sides) {
         ForgetLookups(side);
         ForgetLookups(side.Unfiltered);
-        for (DirBuffer& buffer : side.Buffers)
-            ForgetLookups(buffer);
+        ForgetLookups(side.Buffers);
     }
 }
 
@@ -62,6 +84,21 @@ const std::string& EntryName(const App& app, const DirEntry& entry) {
 
 const std::string& EntryName(const App& app, int side, int index) {
     return EntryName(app, app.Sides[side].Entries[static_cast<size_t>(index)]);
+}
+
+std::string EntryLine(const Side& side, const DirEntry& entry) {
+    if (side.TreeMode)
+        return TreeLine(side.CurrentPath, entry.Name);
+    const std::string& name = side.Names == LineNames::Short ? entry.ShortName : entry.Name;
+    return BuildLine(entry, name, side.ColumnWidth, side.Form);
+}
+
+int ListingLineLength(const Side& side) {
+    if (side.IsEmpty || side.Entries.empty())
+        return 0;
+    if (side.TreeMode)
+        return CharCount(EntryLine(side, side.Entries[0]));
+    return LineLength(side.ColumnWidth, side.Form);
 }
 
 std::string FormatSize(const App& app, double value) {
@@ -167,9 +204,9 @@ void Redisplay(App& app, int top) {
         if (!side.IsEmpty && i >= 0 && i <= side.LastIndex) {
             DirEntry& entry = side.Entries[static_cast<size_t>(i)];
             row = RowColors(app, entry);
-            row.Caption = VisibleText(
-                CharMid(entry.Line, side.HorizontalOffset, side.VisibleChars + kExtraCaptionChars));
-            row.ToolTip = VisibleText(entry.Name) + "    " + entry.SizeText;
+            row.Caption = VisibleText(CharMid(EntryLine(side, entry), side.HorizontalOffset,
+                                              side.VisibleChars + kExtraCaptionChars));
+            row.ToolTip = VisibleText(entry.Name) + "    " + SizeText(entry);
         } else {
             row.Fore = app.settings.EntryColors[0];
             row.Back = app.settings.EntryColors[4];

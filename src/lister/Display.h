@@ -24,6 +24,11 @@ const std::string& EntryName(const App& app, const DirEntry& entry);
 // Every listing of both sides, buffered and unfiltered ones too, looks its entries'
 // file types up again (the table changed).
 void ForgetFileTypeLookups(App& app);
+// The display line of an entry of `side`, laid out as the side's listing lays its lines.
+// Lines are made only for the rows being shown.
+std::string EntryLine(const Side& side, const DirEntry& entry);
+// Characters of the side's lines (0 for an empty listing).
+int ListingLineLength(const Side& side);
 
 // The colours of one entry's row (may cache the entry's TypeIndex).
 RowView RowColors(const App& app, DirEntry& entry);

@@ -1,8 +1,10 @@
 #include "lister/LineLayout.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
+#include <iterator>
 
 #include "core/CharWidth.h"
 #include "core/TextUtil.h"
@@ -20,7 +22,9 @@ struct Columns {
 
 constexpr Columns kNormal{34, 4, 6, 11};
 constexpr Columns kWide{40, 10, 13, 18};
-constexpr int kDateLength = 19;
+
+// Room for any size text: 20 digits of a 64-bit size, or "<DIR>".
+constexpr size_t kSizeTextRoom = 24;
 
 bool IsAscii(std::string_view text) {
     for (char c : text) {
@@ -100,29 +104,64 @@ void Place(std::string& line, int column, std::string_view text) {
     }
 }
 
+// The size text into `room`; returns its length.
+size_t WriteSizeText(const DirEntry& entry, char* room) {
+    if (entry.IsDir) {
+        constexpr std::string_view dir = "<DIR>";
+        std::copy(dir.begin(), dir.end(), room);
+        return dir.size();
+    }
+    auto result = std::to_chars(room, room + kSizeTextRoom, static_cast<uint64_t>(entry.Size));
+    return static_cast<size_t>(result.ptr - room);
+}
+
+// Two digits of `value` at `at`.
+void TwoDigits(char* at, long long value) {
+    at[0] = static_cast<char>('0' + value / 10 % 10);
+    at[1] = static_cast<char>('0' + value % 10);
+}
+
 } // namespace
 
 std::string BuildLine(const DirEntry& entry, std::string_view name, int width, LineForm form) {
     const Columns& c = form == LineForm::Wide ? kWide : kNormal;
-    std::string date = FormatDate(entry.Date).substr(0, kDateLength);
-    int sizeStart = width + c.sizeEnd + 1 - static_cast<int>(entry.SizeText.size());
+    char dateRoom[32];
+    std::string_view date(
+        dateRoom, static_cast<size_t>(std::min(WriteDate(entry.Date, dateRoom), kDateLength)));
+    char sizeRoom[kSizeTextRoom];
+    std::string_view size(sizeRoom, WriteSizeText(entry, sizeRoom));
+    int sizeStart = width + c.sizeEnd + 1 - static_cast<int>(size.size());
     if (IsAscii(name)) {
         std::string line(static_cast<size_t>(width + c.extra), ' ');
         Place(line, 1, name.substr(0, static_cast<size_t>(width)));
-        Place(line, sizeStart, entry.SizeText);
-        Place(line, width + c.attributes, entry.Attributes);
+        Place(line, sizeStart, size);
+        Place(line, width + c.attributes, entry.Attributes.View());
         Place(line, width + c.date, date);
         return line;
     }
     std::u32string line(static_cast<size_t>(width + c.extra), U' ');
     Overwrite(line, 1, Widen(name, width));
-    Overwrite(line, sizeStart, Ascii(entry.SizeText));
-    Overwrite(line, width + c.attributes, Ascii(entry.Attributes));
+    Overwrite(line, sizeStart, Ascii(size));
+    Overwrite(line, width + c.attributes, Ascii(entry.Attributes.View()));
     Overwrite(line, width + c.date, Ascii(date));
     return Narrow(line);
 }
 
+int LineLength(int width, LineForm form) {
+    return width + (form == LineForm::Wide ? kWide : kNormal).extra;
+}
+
+std::string SizeText(const DirEntry& entry) {
+    char room[kSizeTextRoom];
+    return std::string(room, WriteSizeText(entry, room));
+}
+
 std::string FormatDate(double date) {
+    char text[32];
+    return std::string(text, static_cast<size_t>(WriteDate(date, text)));
+}
+
+int WriteDate(double date, char* text) {
     // Days since 1899-12-30 to a civil date (proleptic Gregorian).
     double whole = std::floor(date);
     long long seconds = std::llround((date - whole) * 86400.0);
@@ -140,10 +179,25 @@ std::string FormatDate(double date) {
     long long day = doy - (153 * mp + 2) / 5 + 1;
     long long month = mp < 10 ? mp + 3 : mp - 9;
     long long year = yoe + era * 400 + (month <= 2 ? 1 : 0);
-    char text[128];
-    std::snprintf(text, sizeof text, "%04lld-%02lld-%02lld %02lld:%02lld:%02lld", year, month, day,
-                  seconds / 3600, (seconds / 60) % 60, seconds % 60);
-    return text;
+    // The year as "%04lld" writes it (a minus sign counts in the width); the rest is
+    // always two digits.
+    char* at = text;
+    char digits[24];
+    auto end = std::to_chars(digits, digits + sizeof digits, year < 0 ? -year : year).ptr;
+    int count = static_cast<int>(end - digits);
+    if (year < 0)
+        *at++ = '-';
+    for (int pad = (year < 0 ? 3 : 4) - count; pad > 0; --pad)
+        *at++ = '0';
+    at = std::copy(digits, end, at);
+    const long long parts[] = {month, day, seconds / 3600, (seconds / 60) % 60, seconds % 60};
+    const char separators[] = {'-', '-', ' ', ':', ':'};
+    for (size_t k = 0; k < std::size(parts); ++k) {
+        *at++ = separators[k];
+        TwoDigits(at, parts[k]);
+        at += 2;
+    }
+    return static_cast<int>(at - text);
 }
 
 double MakeDate(int year, int month, int day, int hour, int minute, int second) {

@@ -15,12 +15,20 @@
 
 namespace tarvex {
 
-enum class LineForm { Normal, Wide };
-
 std::string BuildLine(const DirEntry& entry, std::string_view name, int width, LineForm form);
+
+// Characters of every line of that width and form.
+int LineLength(int width, LineForm form);
+
+// "<DIR>" for a directory, else the plain decimal size.
+std::string SizeText(const DirEntry& entry);
+
+constexpr int kDateLength = 19;
 
 // "YYYY-MM-DD HH:MM:SS" of a local date (days since 1899-12-30).
 std::string FormatDate(double date);
+// The same into `text`; returns the characters written (at most 24).
+int WriteDate(double date, char* text);
 
 // A local date from its parts, as days since 1899-12-30.
 double MakeDate(int year, int month, int day, int hour, int minute, int second);

@@ -100,10 +100,9 @@ void SelectListedNames(App& app, const std::string& named) {
     platform::LineReader reader(file);
     std::string line;
     while (reader.Next(line)) {
-        std::string upper = UpperCase(line);
         for (int i = 0; !side.IsEmpty && i <= side.LastIndex; ++i) {
             DirEntry& entry = side.Entries[static_cast<size_t>(i)];
-            if (entry.UpperName == upper) {
+            if (EqualsNoCase(entry.Name, line)) {
                 entry.Selected = true;
                 break;
             }

@@ -34,7 +34,7 @@ void SetVisibleArea(App& app, int sideIndex, int rows, int chars) {
     int entries = side.IsEmpty ? 0 : side.LastIndex + 1;
     side.VerticalScroll.Max = std::max(0, entries - side.VisibleRows);
     side.VerticalScroll.LargeChange = side.VisibleRows;
-    int lineLength = side.IsEmpty ? 0 : CharCount(side.Entries[0].Line);
+    int lineLength = ListingLineLength(side);
     side.HorizontalScroll.Max = std::max(0, lineLength - side.VisibleChars);
     side.HorizontalOffset = std::min(side.HorizontalOffset, side.HorizontalScroll.Max);
     side.HorizontalScroll.Value = side.HorizontalOffset;

@@ -76,7 +76,7 @@ void SelectMissing(App& app) {
     ForEachEntry(app, [&](DirEntry& e) {
         int start = byName ? from : 0;
         for (int k = start; k < otherCount; ++k) {
-            if (other.Entries[static_cast<size_t>(k)].UpperName == e.UpperName) {
+            if (EqualsNoCase(other.Entries[static_cast<size_t>(k)].Name, e.Name)) {
                 from = k;
                 return;
             }

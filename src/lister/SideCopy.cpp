@@ -16,6 +16,7 @@ void CopySide(App& app) {
         StoreListing(app);
     }
     static_cast<Listing&>(other) = static_cast<const Listing&>(active);
+    other.Stored = active.Stored; // a store of the copy may share the same entries
     other.PathText = active.CurrentPath;
     other.PathMode = PathFieldMode::Browse;
     other.SelectedCount = active.SelectedCount;

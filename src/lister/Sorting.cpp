@@ -1,9 +1,8 @@
 #include "lister/Sorting.h"
 
 #include <algorithm>
+#include <numeric>
 
-#include "core/TextUtil.h"
-#include "lister/Display.h"
 #include "lister/EntrySort.h"
 #include "lister/LineLayout.h"
 
@@ -11,83 +10,66 @@ namespace tarvex {
 
 namespace {
 
-// Sorts every run of two or more consecutive positions with the same extension by name.
-void SortExtensionRuns(std::vector<DirEntry>& read, int n) {
-    int runStart = 0;
-    for (int pos = 1; pos <= n + 1; ++pos) {
-        bool sameRun = pos <= n && ExtensionOf(read[static_cast<size_t>(pos)]) ==
-                                       ExtensionOf(read[static_cast<size_t>(runStart)]);
-        if (sameRun)
-            continue;
-        if (pos - 1 > runStart)
-            CQuickSort(read, runStart, pos - 1);
-        runStart = pos;
-    }
+std::vector<uint32_t> ReadOrder(int n) {
+    std::vector<uint32_t> order(static_cast<size_t>(std::max(0, n)));
+    std::iota(order.begin(), order.end(), 1u);
+    return order;
 }
 
 } // namespace
 
-void SortListing(const App& app, std::vector<DirEntry>& read, int n) {
+std::vector<uint32_t> SortedOrder(const App& app, const std::vector<DirEntry>& read, int n) {
+    if (n <= 1)
+        return ReadOrder(n);
     switch (app.Sides[app.ActiveSide].SortMethod) {
     case SortByName:
-        CQuickSort(read, 1, n);
-        break;
+        return SortedPositions(read, 1, n, SortKeyKind::Name);
     case SortBySize:
-        CQuickSortSize(read, 1, n);
-        break;
+        return SortedPositions(read, 1, n, SortKeyKind::Size);
     case SortByDate:
-        CQuickSortDate(read, 1, n);
-        break;
+        return SortedPositions(read, 1, n, SortKeyKind::Date);
     case SortByExtension:
-        CQuickSortExt(read, 1, n);
-        SortExtensionRuns(read, n);
-        break;
+        // The extension sort, then every run of equal extensions by name, in one pass.
+        return SortedPositions(read, 1, n, SortKeyKind::ExtensionThenName);
     default:
-        break;
+        return ReadOrder(n);
     }
+}
+
+void GroupOrder(const App& app, const std::vector<DirEntry>& read, std::vector<uint32_t>& order) {
+    int grouping = app.Sides[app.ActiveSide].SortGrouping;
+    if (grouping != DirsFirst && grouping != FilesFirst)
+        return;
+    bool dirsFirst = grouping == DirsFirst;
+    std::stable_partition(order.begin(), order.end(),
+                          [&](uint32_t pos) { return read[pos].IsDir == dirsFirst; });
+}
+
+std::vector<DirEntry> ArrangeListing(std::vector<DirEntry>&& read, std::vector<uint32_t> order) {
+    // The blank record goes last, so the whole read is one permutation; then it is dropped.
+    order.push_back(0);
+    Reorder(read, 0, std::move(order));
+    read.pop_back();
+    return std::move(read);
 }
 
 std::vector<DirEntry> GroupListing(const App& app, std::vector<DirEntry>& read, int n) {
-    std::vector<DirEntry> listing;
-    listing.reserve(static_cast<size_t>(n));
-    auto copyWhere = [&](auto keep) {
-        for (int pos = 1; pos <= n; ++pos) {
-            if (keep(read[static_cast<size_t>(pos)]))
-                listing.push_back(std::move(read[static_cast<size_t>(pos)]));
-        }
-    };
-    switch (app.Sides[app.ActiveSide].SortGrouping) {
-    case DirsFirst:
-        copyWhere([](const DirEntry& e) { return e.IsDir; });
-        copyWhere([](const DirEntry& e) { return !e.IsDir; });
-        break;
-    case FilesFirst:
-        copyWhere([](const DirEntry& e) { return !e.IsDir; });
-        copyWhere([](const DirEntry& e) { return e.IsDir; });
-        break;
-    default:
-        copyWhere([](const DirEntry&) { return true; });
-        break;
-    }
-    return listing;
+    std::vector<uint32_t> order = ReadOrder(n);
+    GroupOrder(app, read, order);
+    read.resize(static_cast<size_t>(n) + 1);
+    return ArrangeListing(std::move(read), std::move(order));
 }
 
-void AutosenseNameWidth(App& app, std::vector<DirEntry>& read, int n) {
+void AutosenseNameWidth(App& app) {
     Side& side = app.Active();
     int nameWidth = app.settings.NameWidth;
-    int width = nameWidth;
+    side.ColumnWidth = nameWidth;
+    side.Form = LineForm::Normal;
+    side.Names = app.options.On(Opt::USEDOS83NAMES) ? LineNames::Short : LineNames::Long;
     if (app.options.On(Opt::AUTOSENSENAMELENGTH) && nameWidth < side.MaxNameLength) {
-        width = side.MaxNameLength;
-        for (int pos = 1; pos <= n; ++pos) {
-            DirEntry& entry = read[static_cast<size_t>(pos)];
-            entry.Line = BuildLine(entry, EntryName(app, entry), width, LineForm::Wide);
-        }
+        side.ColumnWidth = side.MaxNameLength;
+        side.Form = LineForm::Wide;
     }
-    side.ColumnWidth = width;
-    int lineLength = n >= 1 ? CharCount(read[1].Line) : 0;
-    side.HorizontalScroll.Value = 0;
-    side.HorizontalOffset = 0;
-    side.HorizontalScroll.Max = std::max(0, lineLength - side.VisibleChars);
 }
 
 } // namespace tarvex

@@ -84,16 +84,17 @@ DirEntry TreeEntry(const std::string& current, const std::string& path) {
     entry.NameLength = TextColumns(relative);
     std::string shortPath = platform::ShortPathName(path);
     entry.ShortName = shortPath.empty() ? path : shortPath;
-    entry.UpperName = UpperCase(relative);
-    std::string text = relative.empty() ? current : "  +" + IndentForm(relative);
-    // The line is at least 85 wide; a deep path is not cut.
-    entry.Line = text;
-    if (entry.Line.size() < kTreeLineLength)
-        entry.Line.resize(kTreeLineLength, ' ');
     return entry;
 }
 
 } // namespace
+
+std::string TreeLine(std::string_view current, std::string_view relative) {
+    std::string line = relative.empty() ? std::string(current) : "  +" + IndentForm(relative);
+    if (line.size() < kTreeLineLength)
+        line.resize(kTreeLineLength, ' ');
+    return line;
+}
 
 std::string IndentForm(std::string_view relative) {
     size_t slash = relative.find('\\');

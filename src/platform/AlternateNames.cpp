@@ -1,7 +1,8 @@
 // 8.3 alternate names by the VFAT rule.
 #include <algorithm>
-#include <unordered_map>
-#include <unordered_set>
+#include <array>
+#include <charconv>
+#include <cstdint>
 
 #include "platform/DirectorySearch.h"
 #include "platform/HostAccess.h"
@@ -31,23 +32,41 @@ size_t CharacterLength(std::string_view text, size_t at) {
     return length;
 }
 
+// A short text of at most 23 bytes kept in place: an alias, a real 8.3 name, or the
+// basis of an alias ("BASE.EXT"). Aliases are computed for whole folders, so none of
+// this allocates per name.
+struct ShortText {
+    std::array<char, 23> bytes{};
+    uint8_t size = 0;
+
+    void Append(char c) {
+        if (size < bytes.size())
+            bytes[size++] = c;
+    }
+    void Append(std::string_view text) {
+        for (char c : text)
+            Append(c);
+    }
+    std::string_view View() const { return {bytes.data(), size}; }
+    bool operator==(const ShortText& other) const { return View() == other.View(); }
+};
+
 // Upper case; blanks and dots dropped; any other character that 8.3 names cannot hold
 // becomes one '_'. At most `limit` characters.
-std::string ShortPart(std::string_view part, size_t limit) {
-    std::string result;
-    for (size_t i = 0; i < part.size() && result.size() < limit;) {
+void ShortPart(std::string_view part, size_t limit, ShortText& result) {
+    size_t start = result.size;
+    for (size_t i = 0; i < part.size() && result.size - start < limit;) {
         size_t length = CharacterLength(part, i);
         char c = part[i];
         if (c != ' ' && c != '.')
-            result += (length == 1 && IsShortChar(c)) ? detail::FoldAscii(c) : '_';
+            result.Append((length == 1 && IsShortChar(c)) ? detail::FoldAscii(c) : '_');
         i += length;
     }
-    return result;
 }
 
 struct Basis {
-    std::string base; // at most 6 characters
-    std::string extension;
+    ShortText base; // at most 6 characters
+    ShortText extension;
 };
 
 Basis BasisOf(std::string_view name) {
@@ -56,29 +75,103 @@ Basis BasisOf(std::string_view name) {
     Basis basis;
     if (firstKept != std::string_view::npos && lastDot != std::string_view::npos &&
         lastDot > firstKept) {
-        basis.base = ShortPart(name.substr(0, lastDot), basisBase);
-        basis.extension = ShortPart(name.substr(lastDot + 1), maxExtension);
+        ShortPart(name.substr(0, lastDot), basisBase, basis.base);
+        ShortPart(name.substr(lastDot + 1), maxExtension, basis.extension);
     } else {
-        basis.base = ShortPart(name, basisBase);
+        ShortPart(name, basisBase, basis.base);
     }
-    if (basis.base.empty())
-        basis.base = "_";
+    if (basis.base.size == 0)
+        basis.base.Append('_');
     return basis;
 }
 
-std::string Candidate(const Basis& basis, unsigned number) {
-    std::string tail = "~" + std::to_string(number);
-    size_t keep = tail.size() < maxBase ? maxBase - tail.size() : 1;
-    std::string alias = basis.base.substr(0, keep) + tail;
-    if (!basis.extension.empty())
-        alias.append(".").append(basis.extension);
+ShortText Candidate(const Basis& basis, unsigned number) {
+    char digits[12];
+    char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    size_t tail = 1 + static_cast<size_t>(end - digits);
+    size_t keep = tail < maxBase ? maxBase - tail : 1;
+    ShortText alias;
+    alias.Append(basis.base.View().substr(0, keep));
+    alias.Append('~');
+    alias.Append(std::string_view(digits, static_cast<size_t>(end - digits)));
+    if (basis.extension.size != 0) {
+        alias.Append('.');
+        alias.Append(basis.extension.View());
+    }
     return alias;
 }
 
-std::string UpperAscii(std::string_view text) {
-    std::string result(text);
-    for (char& c : result)
-        c = detail::FoldAscii(c);
+// An open-addressing table of short texts with a number each, sized once for the folder.
+class ShortTextTable {
+public:
+    explicit ShortTextTable(size_t expected) {
+        size_t capacity = 16;
+        while (capacity < expected * 2)
+            capacity *= 2;
+        slots_.resize(capacity);
+    }
+    // The number kept for `key`, added with 0 when new; `added` tells which.
+    unsigned& Find(const ShortText& key, bool& added) {
+        size_t mask = slots_.size() - 1;
+        for (size_t at = Hash(key) & mask;; at = (at + 1) & mask) {
+            Slot& slot = slots_[at];
+            if (!slot.used) {
+                slot.used = true;
+                slot.key = key;
+                added = true;
+                if (++count_ * 2 > slots_.size())
+                    Grow();
+                return FindExisting(key);
+            }
+            if (slot.key == key) {
+                added = false;
+                return slot.number;
+            }
+        }
+    }
+
+private:
+    struct Slot {
+        ShortText key;
+        bool used = false;
+        unsigned number = 0;
+    };
+
+    static size_t Hash(const ShortText& key) {
+        size_t hash = 1469598103934665603u;
+        for (char c : key.View())
+            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
+        return hash;
+    }
+    unsigned& FindExisting(const ShortText& key) {
+        size_t mask = slots_.size() - 1;
+        for (size_t at = Hash(key) & mask;; at = (at + 1) & mask) {
+            if (slots_[at].used && slots_[at].key == key)
+                return slots_[at].number;
+        }
+    }
+    void Grow() {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(old.size() * 2, Slot{});
+        size_t mask = slots_.size() - 1;
+        for (const Slot& slot : old) {
+            if (!slot.used)
+                continue;
+            size_t at = Hash(slot.key) & mask;
+            while (slots_[at].used)
+                at = (at + 1) & mask;
+            slots_[at] = slot;
+        }
+    }
+
+    std::vector<Slot> slots_;
+    size_t count_ = 0;
+};
+
+ShortText UpperShort(std::string_view text) {
+    ShortText result;
+    for (char c : text)
+        result.Append(detail::FoldAscii(c));
     return result;
 }
 
@@ -100,24 +193,32 @@ bool IsValid83(std::string_view name) {
 std::vector<std::string> AlternateNames(const std::vector<std::string>& names) {
     std::vector<std::string> aliases(names.size());
     std::vector<size_t> needing;
-    std::unordered_set<std::string> taken; // upper case
     for (size_t i = 0; i < names.size(); ++i) {
         if (!IsValid83(names[i]))
             needing.push_back(i);
-        else if (names[i].find('~') != std::string::npos)
-            taken.insert(UpperAscii(names[i])); // a real name an alias must not repeat
+    }
+    ShortTextTable taken(needing.size() + 16); // upper case
+    bool added = false;
+    for (const std::string& name : names) {
+        // A real name an alias must not repeat (valid 8.3 names fit a short text).
+        if (name.find('~') != std::string::npos && IsValid83(name))
+            taken.Find(UpperShort(name), added);
     }
     std::stable_sort(needing.begin(), needing.end(),
                      [&](size_t a, size_t b) { return names[a] < names[b]; });
-    std::unordered_map<std::string, unsigned> nextNumber;
+    ShortTextTable nextNumber(needing.size());
     for (size_t index : needing) {
         Basis basis = BasisOf(names[index]);
-        unsigned& number = nextNumber[basis.base + '.' + basis.extension];
-        std::string alias;
+        ShortText key = basis.base;
+        key.Append('.');
+        key.Append(basis.extension.View());
+        unsigned& number = nextNumber.Find(key, added);
+        ShortText alias;
         do {
             alias = Candidate(basis, ++number);
-        } while (!taken.insert(alias).second);
-        aliases[index] = std::move(alias);
+            taken.Find(alias, added);
+        } while (!added);
+        aliases[index].assign(alias.View());
     }
     return aliases;
 }

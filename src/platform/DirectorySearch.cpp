@@ -2,6 +2,7 @@
 // relative to the directory and one extended-attribute read per entry.
 #include "platform/DirectorySearch.h"
 
+#include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -41,29 +42,23 @@ FileTime FromStatx(const struct statx_timestamp& stamp) {
     return FileTimeFromUnix(stamp.tv_sec, stamp.tv_nsec);
 }
 
-// Reads one directory entry's details; false when it vanished. `pathBuffer` holds the
-// directory's host path and a '/' in its first `folderLength` bytes.
-bool FillEntry(int dirFd, std::string& pathBuffer, size_t folderLength, FindData& data) {
+// Reads one directory entry's details; false when it vanished. `folder` is the host path
+// of the open directory `dirFd`.
+bool FillEntry(int dirFd, std::string_view folder, FindData& data) {
     struct statx info {};
     if (::statx(dirFd, data.name.c_str(), AT_NO_AUTOMOUNT, statxMask, &info) != 0 &&
         ::statx(dirFd, data.name.c_str(), AT_NO_AUTOMOUNT | AT_SYMLINK_NOFOLLOW, statxMask,
                 &info) != 0)
         return false;
-    pathBuffer.resize(folderLength);
-    pathBuffer += data.name;
     const bool isDirectory = S_ISDIR(info.stx_mode);
-    data.attributes =
-        detail::AttributesOf(info.stx_mode, data.name, detail::StoredDosBits(pathBuffer.c_str()));
+    data.attributes = detail::AttributesOf(
+        info.stx_mode, data.name, detail::StoredDosBitsAt(dirFd, data.name.c_str(), folder));
     data.size = isDirectory ? 0 : info.stx_size;
     data.lastWriteTime = FromStatx(info.stx_mtime);
     data.lastAccessTime = FromStatx(info.stx_atime);
     data.creationTime =
         (info.stx_mask & STATX_BTIME) ? FromStatx(info.stx_btime) : data.lastWriteTime;
     return true;
-}
-
-std::string FolderPrefix(std::string_view hostDir) {
-    return detail::JoinHost(hostDir, "");
 }
 
 // A directory stream for a host directory of any length; null when it cannot be read.
@@ -87,32 +82,32 @@ std::vector<std::string> ReadNames(DIR* dir) {
     return names;
 }
 
-std::vector<FindData> FindWithWildcards(const std::string& hostDir, std::string_view pattern) {
-    std::vector<FindData> results;
+using Visitor = std::function<void(FindData&, size_t)>;
+
+void FindWithWildcards(const std::string& hostDir, std::string_view pattern, const Visitor& visit) {
     DIR* dir = OpenDirectory(hostDir);
     if (!dir)
-        return results;
+        return;
     std::vector<std::string> names = ReadNames(dir);
     // Aliases count collisions over the whole directory, whatever the pattern.
     std::vector<std::string> aliases = AlternateNames(names);
     const bool everything = pattern == "*" || pattern == "*.*";
-    std::string pathBuffer = FolderPrefix(hostDir);
-    const size_t folderLength = pathBuffer.size();
-    results.reserve(everything ? names.size() : 16);
+    FindData data;
     for (size_t i = 0; i < names.size(); ++i) {
-        std::string name = DriveName(names[i]);
-        if (!everything && !WildcardMatch(pattern, name))
+        // Names holding a drive path's separators show them as stand-ins.
+        const bool standIns = names[i].find_first_of("\\:") != std::string::npos;
+        std::string shown = standIns ? DriveName(names[i]) : std::string();
+        if (!everything && !WildcardMatch(pattern, standIns ? shown : names[i]))
             continue;
-        FindData data;
         data.name = std::move(names[i]);
         data.shortName = std::move(aliases[i]);
-        if (FillEntry(::dirfd(dir), pathBuffer, folderLength, data)) {
-            data.name = std::move(name);
-            results.push_back(std::move(data));
+        if (FillEntry(::dirfd(dir), hostDir, data)) {
+            if (standIns)
+                data.name = std::move(shown);
+            visit(data, names.size());
         }
     }
     ::closedir(dir);
-    return results;
 }
 
 // A plain name finds the one entry it resolves to (exact, case-free or by its alias).
@@ -126,8 +121,7 @@ std::vector<FindData> FindPlain(const PatternParts& parts) {
         return {};
     FindData data;
     data.name = std::string(detail::HostBaseName(*host));
-    std::string pathBuffer = FolderPrefix(parent);
-    const bool found = FillEntry(dirFd, pathBuffer, pathBuffer.size(), data);
+    const bool found = FillEntry(dirFd, parent, data);
     ::close(dirFd);
     if (!found)
         return {};
@@ -138,14 +132,27 @@ std::vector<FindData> FindPlain(const PatternParts& parts) {
 
 } // namespace
 
-std::vector<FindData> FindFiles(std::string_view drivePattern) {
+void VisitFiles(std::string_view drivePattern, const Visitor& visit) {
     PatternParts parts = SplitPattern(drivePattern);
     if (parts.pattern.empty() || parts.pattern == "." || parts.pattern == "..")
-        return {};
-    if (!HasWildcards(parts.pattern))
-        return FindPlain(parts);
-    std::optional<std::string> hostDir = ToHostPath(parts.folder);
-    return hostDir ? FindWithWildcards(*hostDir, parts.pattern) : std::vector<FindData>();
+        return;
+    if (!HasWildcards(parts.pattern)) {
+        for (FindData& data : FindPlain(parts))
+            visit(data, 1);
+        return;
+    }
+    if (std::optional<std::string> hostDir = ToHostPath(parts.folder))
+        FindWithWildcards(*hostDir, parts.pattern, visit);
+}
+
+std::vector<FindData> FindFiles(std::string_view drivePattern) {
+    std::vector<FindData> results;
+    VisitFiles(drivePattern, [&](FindData& found, size_t total) {
+        if (results.empty())
+            results.reserve(std::min<size_t>(total, 4096));
+        results.push_back(std::move(found));
+    });
+    return results;
 }
 
 bool AnyMatch(std::string_view drivePattern) {

@@ -2,6 +2,7 @@
 // Directory search with the results the program expects of it: long name, 8.3
 // alternate name, 64-bit size, attributes and times.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,12 @@ struct FindData {
 // over. A directory that cannot be read gives an empty result. Symbolic links report
 // their target (a dangling link reports itself).
 std::vector<FindData> FindFiles(std::string_view drivePattern);
+
+// The same results one by one, without collecting them: `visit` gets each entry (its
+// strings may be moved out) and the number of names the directory holds (an upper bound
+// of the entries to come, for reserving).
+void VisitFiles(std::string_view drivePattern,
+                const std::function<void(FindData& found, size_t total)>& visit);
 
 // True when at least one entry matches (cheaper than FindFiles for existence tests).
 bool AnyMatch(std::string_view drivePattern);

@@ -1,10 +1,14 @@
 #include "platform/DosAttributes.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/xattr.h>
+#include <unistd.h>
 
 #include "platform/Attributes.h"
 #include "platform/HostAccess.h"
@@ -32,7 +36,36 @@ uint32_t ParseDosBits(std::string_view text) {
     return value & storedBits;
 }
 
+// getxattrat(2) (Linux 6.13): the C library does not wrap it yet. The number is shared
+// by every architecture that uses the generic system call table.
+constexpr long getxattratNumber = 464;
+
+struct XattrArgs {
+    uint64_t value;
+    uint32_t size;
+    uint32_t flags;
+};
+
+// Whether getxattrat is known to be missing (set once it answers ENOSYS).
+bool relativeReadMissing = false;
+
 } // namespace
+
+uint32_t StoredDosBitsAt(int dirFd, const char* name, std::string_view folder) {
+    if (!relativeReadMissing) {
+        char buffer[256];
+        XattrArgs args{reinterpret_cast<uintptr_t>(buffer), sizeof buffer, 0};
+        long length = ::syscall(getxattratNumber, dirFd, name, 0, xattrName, &args, sizeof args);
+        if (length >= 0)
+            return ParseDosBits(std::string_view(buffer, size_t(length)));
+        // A large value, a missing call, or a sandbox that refuses calls it does not know:
+        // read by path instead.
+        if (errno != ENOSYS && errno != ERANGE && errno != EPERM)
+            return 0;
+        relativeReadMissing = errno != ERANGE;
+    }
+    return StoredDosBits(JoinHost(folder, name).c_str());
+}
 
 uint32_t StoredDosBits(const char* hostPath) {
     char buffer[256]; // room for Samba's binary form too

@@ -10,6 +10,10 @@ namespace platform::detail {
 
 // Stored H/S/A bits of a host path; 0 when none are stored or they cannot be read.
 uint32_t StoredDosBits(const char* hostPath);
+// The same for the entry `name` of the open directory `dirFd` whose host path is
+// `folder`: read relative to the directory where the kernel allows it (no path walk per
+// entry), else by the joined path.
+uint32_t StoredDosBitsAt(int dirFd, const char* name, std::string_view folder);
 // Stores H/S/A bits (others are dropped); 0 removes the attribute.
 std::error_code StoreDosBits(const char* hostPath, uint32_t bits);
 // The attribute word of an entry from its mode, name and stored bits.

@@ -1,6 +1,7 @@
 #include "platform/Memory.h"
 
 #include <fstream>
+#include <malloc.h>
 #include <string>
 
 namespace platform {
@@ -29,6 +30,10 @@ MemoryStatus GlobalMemoryStatus() {
     status.availablePhysical = hasAvailable ? available : free; // older kernels lack it
     status.totalPageFile = total + swap;
     return status;
+}
+
+void ReleaseFreeMemory() {
+    ::malloc_trim(0);
 }
 
 } // namespace platform

@@ -11,4 +11,7 @@ struct MemoryStatus {
 
 MemoryStatus GlobalMemoryStatus();
 
+// Hands memory the program has freed back to the system (big listings let go).
+void ReleaseFreeMemory();
+
 } // namespace platform

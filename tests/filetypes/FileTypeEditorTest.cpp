@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "filetypes/FileTypeEditor.h"
 #include "lister/Display.h"
 #include "support/TestApp.h"
@@ -140,15 +142,19 @@ TEST_F(FileTypeEditorTest, ChangesShowInBothListers) {
 
 TEST_F(FileTypeEditorTest, BufferedListingsLookTheirTypesUpAgain) {
     Side& side = t.app.Sides[0];
-    ASSERT_FALSE(side.Buffers.empty());
-    side.Buffers[0].Entries.assign(1, DirEntry{});
-    side.Buffers[0].Entries[0].TypeIndex = 1;
+    ASSERT_GE(side.Buffers.size(), 2u);
+    DirEntry looked;
+    looked.TypeIndex = 1;
+    auto shared = std::make_shared<const std::vector<DirEntry>>(1, looked);
+    side.Buffers[0].Entries = shared;
+    side.Buffers[1].Entries = shared;
     side.Unfiltered.Entries.assign(1, DirEntry{});
     side.Unfiltered.Entries[0].TypeIndex = 0;
     FileTypeEditor editor(t.app);
     editor.Text = ".TXT:";
     editor.Delete();
-    EXPECT_EQ(side.Buffers[0].Entries[0].TypeIndex, kTypeNotLookedUp);
+    EXPECT_EQ((*side.Buffers[0].Entries)[0].TypeIndex, kTypeNotLookedUp);
+    EXPECT_EQ(side.Buffers[0].Entries, side.Buffers[1].Entries); // still shared
     EXPECT_EQ(side.Unfiltered.Entries[0].TypeIndex, kTypeNotLookedUp);
 }
 

@@ -104,6 +104,50 @@ TEST_F(BufferRingTest, ClearEmptiesEverySlotButKeepsPointersAndListings) {
     EXPECT_EQ(side().CurrentPath, Dir(0));
 }
 
+TEST_F(BufferRingTest, SlotsShareAnUnchangedListingAndKeepTheirOwnSelection) {
+    t.machine.WriteFile(Dir(0) + "\\second.txt", "yy");
+    ReadDirectory(t.app, Dir(0));
+    StoreListing(t.app); // slot 0
+    side().Entries[1].Selected = true;
+    side().TopIndex = 1;
+    StoreListing(t.app); // slot 1: the same entries, its own selection and place
+    ASSERT_TRUE(side().Buffers[0].Entries);
+    EXPECT_EQ(side().Buffers[0].Entries, side().Buffers[1].Entries);
+    EXPECT_EQ(side().Buffers[0].Selected, std::vector<int>{});
+    EXPECT_EQ(side().Buffers[1].Selected, std::vector<int>{1});
+
+    // Reading the same unchanged folder again still shares; a changed one does not.
+    ReadDirectory(t.app, Dir(0));
+    StoreListing(t.app); // slot 2
+    EXPECT_EQ(side().Buffers[2].Entries, side().Buffers[0].Entries);
+    t.machine.WriteFile(Dir(0) + "\\third.txt", "zzz");
+    ReadDirectory(t.app, Dir(0));
+    StoreListing(t.app); // slot 3
+    EXPECT_NE(side().Buffers[3].Entries, side().Buffers[0].Entries);
+    EXPECT_EQ(side().Buffers[3].Entries->size(), 3u);
+
+    // Each slot comes back with its own selection and place.
+    ASSERT_TRUE(ShowBuffer(t.app, 1));
+    EXPECT_TRUE(side().Entries[1].Selected);
+    EXPECT_FALSE(side().Entries[0].Selected);
+    EXPECT_EQ(side().TopIndex, 1);
+    ASSERT_TRUE(ShowBuffer(t.app, 0));
+    EXPECT_FALSE(side().Entries[1].Selected);
+    EXPECT_EQ(side().TopIndex, 0);
+    EXPECT_EQ(side().LastIndex, 1);
+    // A change made to the shown listing is stored as a listing of its own.
+    side().Entries[0].Name = "renamed.txt";
+    StoreListing(t.app);
+    EXPECT_EQ(side().Buffers[static_cast<size_t>(side().BufferPointer - 1)].Entries->at(0).Name,
+              "renamed.txt");
+    EXPECT_EQ(side().Buffers[0].Entries->at(0).Name, "f0.txt");
+
+    ClearBuffers(t.app);
+    EXPECT_EQ(side().Stored, nullptr);
+    for (const DirBuffer& buffer : side().Buffers)
+        EXPECT_EQ(buffer.Entries, nullptr);
+}
+
 TEST_F(BufferRingTest, BufferListShowsSlotsAndAClickShowsOne) {
     ReadDirectory(t.app, Dir(0));
     StoreListing(t.app);

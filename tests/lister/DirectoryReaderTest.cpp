@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
@@ -7,7 +8,9 @@
 #include <unistd.h>
 
 #include "lister/DirectoryReader.h"
+#include "lister/Display.h"
 #include "lister/DriveList.h"
+#include "lister/LineLayout.h"
 #include "lister/PathField.h"
 #include "support/TestApp.h"
 
@@ -37,11 +40,10 @@ TEST_F(DirectoryReaderTest, ReadsGroupedAndSortedWithTotalsAndShortNames) {
     EXPECT_EQ(left().PathText, "D:\\work");
     const DirEntry& dir = left().Entries[0];
     EXPECT_TRUE(dir.IsDir);
-    EXPECT_EQ(dir.SizeText, "<DIR>");
+    EXPECT_EQ(SizeText(dir), "<DIR>");
     const DirEntry& longName = left().Entries[2];
     EXPECT_EQ(longName.ShortName, "ALONGN~1.TEX");
-    EXPECT_EQ(longName.UpperName, "A LONG NAME.TEXT");
-    EXPECT_EQ(longName.SizeText, "3");
+    EXPECT_EQ(SizeText(longName), "3");
     EXPECT_EQ(left().Entries[3].ShortName, "Alpha.doc"); // a valid 8.3 name keeps itself
 }
 
@@ -98,7 +100,25 @@ TEST_F(DirectoryReaderTest, SizesAboveFourGigabytesAreExact) {
     std::filesystem::resize_file(t.machine.Host("D:\\big\\huge.bin"), 5000000000ULL);
     t.Read(0, "D:\\big");
     EXPECT_EQ(left().Entries[0].Size, 5000000000.0);
-    EXPECT_EQ(left().Entries[0].SizeText, "5000000000");
+    EXPECT_EQ(SizeText(left().Entries[0]), "5000000000");
+}
+
+TEST_F(DirectoryReaderTest, AListingOfFortyThousandEntriesIsComplete) {
+    // More than 16-bit indexes could hold.
+    constexpr int count = 40000;
+    t.machine.MakeDir("D:\\many");
+    std::string folder = t.machine.Host("D:\\many") + "/";
+    char name[32];
+    for (int i = 0; i < count; ++i) {
+        std::snprintf(name, sizeof name, "n%05d.dat", i);
+        std::ofstream{folder + name};
+    }
+    t.Read(0, "D:\\many");
+    ASSERT_EQ(left().LastIndex, count - 1);
+    ASSERT_EQ(left().Entries.size(), static_cast<size_t>(count));
+    EXPECT_EQ(left().Entries[0].Name, "n00000.dat");
+    EXPECT_EQ(left().Entries[count - 1].Name, "n39999.dat");
+    EXPECT_EQ(left().VerticalScroll.Max, count - left().VisibleRows);
 }
 
 TEST_F(DirectoryReaderTest, NamesThatAreNotUtf8AreListedAndShown) {
@@ -109,7 +129,7 @@ TEST_F(DirectoryReaderTest, NamesThatAreNotUtf8AreListedAndShown) {
     ASSERT_EQ(t.Names(0).size(), 1u);
     EXPECT_EQ(t.Names(0)[0], name);
     EXPECT_EQ(left().Entries[0].NameLength, 8);
-    EXPECT_EQ(left().Entries[0].Line.substr(0, 8), name);
+    EXPECT_EQ(EntryLine(left(), left().Entries[0]).substr(0, 8), name);
 }
 
 TEST_F(DirectoryReaderTest, DirectoryExistsFollowsTheRules) {

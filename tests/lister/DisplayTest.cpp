@@ -13,11 +13,9 @@ DirEntry Entry(const std::string& name, double size, bool dir = false) {
     DirEntry e;
     e.Name = name;
     e.ShortName = name;
-    e.UpperName = UpperCase(name);
     e.NameLength = CharCount(name);
     e.Size = size;
     e.IsDir = dir;
-    e.SizeText = dir ? "<DIR>" : std::to_string(static_cast<long long>(size));
     e.Attributes = "R--A";
     e.Date = MakeDate(2026, 12, 12, 13, 5, 9);
     return e;
@@ -87,6 +85,9 @@ TEST(LineLayoutTest, DateFormatRoundTripsThroughTheCalendar) {
         {1899, 12, 30, 0, 0, 0, "1899-12-30 00:00:00"},
         {2000, 2, 29, 23, 59, 59, "2000-02-29 23:59:59"},
         {1980, 1, 1, 12, 0, 0, "1980-01-01 12:00:00"},
+        {99, 12, 31, 1, 2, 3, "0099-12-31 01:02:03"},
+        {-5, 1, 1, 0, 0, 0, "-005-01-01 00:00:00"},
+        {12345, 6, 7, 8, 9, 10, "12345-06-07 08:09:10"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -154,7 +155,7 @@ TEST(DisplayTest, RowsCutLinesAndBlankTheRest) {
     t.Read(0, "D:\\r");
     const Side& side = t.app.Sides[0];
     ASSERT_EQ(side.Rows.size(), 5u);
-    EXPECT_EQ(side.Rows[0].Caption, side.Entries[0].Line.substr(0, 18));
+    EXPECT_EQ(side.Rows[0].Caption, EntryLine(side, side.Entries[0]).substr(0, 18));
     EXPECT_EQ(side.Rows[1].ToolTip, "two.bin    2");
     for (size_t r = 2; r < 5; ++r) {
         EXPECT_EQ(side.Rows[r].Caption, "");

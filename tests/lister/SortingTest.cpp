@@ -94,11 +94,8 @@ TEST(EntrySortTest, ExtensionRunsAreNameSortedIncludingAShortLastRun) {
 TEST(EntrySortTest, NameOrderIgnoresCaseAndIsStableBothWays) {
     std::vector<DirEntry> entries(4);
     const char* names[] = {"", "beta", "Alpha", "alpha"};
-    for (size_t i = 0; i < entries.size(); ++i) {
+    for (size_t i = 0; i < entries.size(); ++i)
         entries[i].Name = names[i];
-        for (char c : std::string(names[i]))
-            entries[i].UpperName.push_back(static_cast<char>(std::toupper(c)));
-    }
     CQuickSort(entries, 1, 3);
     EXPECT_EQ(entries[1].Name, "Alpha");
     EXPECT_EQ(entries[2].Name, "alpha");

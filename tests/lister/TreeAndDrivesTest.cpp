@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "lister/BufferRing.h"
+#include "lister/Display.h"
 #include "lister/DriveList.h"
 #include "lister/ReRead.h"
 #include "lister/SortOrderDialog.h"
@@ -25,9 +26,9 @@ TEST(TreeTest, ListsOnlyDirectoriesBelowTheCurrentOne) {
     const Side& side = t.app.Sides[0];
     EXPECT_TRUE(side.TreeMode);
     EXPECT_EQ(t.Names(0), (std::vector<std::string>{"", "A", "A\\B", "C"}));
-    EXPECT_EQ(side.Entries[0].Line.substr(0, 4), "D:\\t");
-    EXPECT_EQ(side.Entries[2].Line.substr(0, 8), "  + +-B ");
-    EXPECT_EQ(side.Entries[2].Line.size(), 85u);
+    EXPECT_EQ(EntryLine(side, side.Entries[0]).substr(0, 4), "D:\\t");
+    EXPECT_EQ(EntryLine(side, side.Entries[2]).substr(0, 8), "  + +-B ");
+    EXPECT_EQ(EntryLine(side, side.Entries[2]).size(), 85u);
 
     // A re-read builds the tree again; the buffer list marks such a slot.
     t.machine.MakeDir("D:\\t\\D");

@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -97,6 +98,31 @@ TEST(AlternateNames, BaseShrinksWhenTheNumberGrows) {
 TEST(AlternateNames, NeverRepeatAnExistingShortName) {
     EXPECT_EQ(AlternateNames({"progra~1", "Program Files"}),
               (std::vector<std::string>{"", "PROGRA~2"}));
+}
+
+TEST(AlternateNames, BigFoldersCountOnAndSkipTakenNames) {
+    // Many real "~" names (more than the tables are first sized for) and a long run of
+    // one basis: numbers run into five digits and the base shrinks to two characters.
+    std::vector<std::string> names;
+    for (int i = 1; i <= 300; ++i)
+        names.push_back("F~" + std::to_string(i));
+    names.push_back("xlongn~2");
+    names.push_back("x long name");
+    names.push_back("x long name2");
+    char name[64];
+    for (int i = 0; i < 12000; ++i) {
+        std::snprintf(name, sizeof name, "document number %05d.txt", i);
+        names.push_back(name);
+    }
+    std::vector<std::string> aliases = AlternateNames(names);
+    EXPECT_EQ(aliases[0], "");
+    EXPECT_EQ(aliases[300], "");
+    EXPECT_EQ(aliases[301], "XLONGN~1");
+    EXPECT_EQ(aliases[302], "XLONGN~3"); // ~2 is a real name
+    EXPECT_EQ(aliases[303 + 8], "DOCUME~9.TXT");
+    EXPECT_EQ(aliases[303 + 99], "DOCU~100.TXT");
+    EXPECT_EQ(aliases[303 + 9999], "DO~10000.TXT");
+    EXPECT_EQ(aliases.back(), "DO~12000.TXT");
 }
 
 TEST(WildcardMatch, FollowsTheSystemRules) {

@@ -4,6 +4,7 @@
 #include <sys/xattr.h>
 
 #include "platform/Attributes.h"
+#include "platform/DirectorySearch.h"
 #include "platform/Drives.h"
 #include "platform/FileTimes.h"
 #include "platform/Files.h"
@@ -73,6 +74,46 @@ TEST(Attributes, HiddenForDotNamesAndSambaFormsAreRead) {
         0);
     EXPECT_EQ(GetFileAttributes("C:\\samba"), Attr::Hidden | Attr::Archive);
     EXPECT_EQ(GetFileAttributes("C:\\nothere"), std::nullopt);
+}
+
+// The directory search reads the stored bits relative to the open directory; every form
+// must give what the read by path gives.
+TEST(Attributes, DirectorySearchReadsTheSameBitsAsThePath) {
+    TestMachine machine;
+    struct Case {
+        const char* name;
+        std::string value; // empty: no attribute stored
+    };
+    const Case cases[] = {
+        {"none", ""},
+        {"hidden", std::string("0x2\0", 4)},
+        {"samba blob", std::string("0x22\0\x03\x00\x03\x00\x00\x00", 12)},
+        {"longer than the first buffer", "0x24" + std::string(1000, ' ')},
+        {"upper case", "0X20"},
+        {"garbage", "hello"},
+    };
+    for (const Case& c : cases) {
+        std::string drivePath = std::string("C:\\f\\") + c.name;
+        machine.WriteFile(drivePath);
+        if (c.value.empty())
+            continue;
+        int stored = ::setxattr(machine.Host(drivePath).c_str(), "user.DOSATTRIB", c.value.data(),
+                                c.value.size(), 0);
+        ASSERT_EQ(stored, 0);
+    }
+    ::symlink(machine.Host("C:\\f\\hidden").c_str(), machine.Host("C:\\f\\link").c_str());
+    std::vector<FindData> found = FindFiles("C:\\f\\*.*");
+    ASSERT_EQ(found.size(), std::size(cases) + 1);
+    for (const FindData& data : found) {
+        SCOPED_TRACE(data.name);
+        EXPECT_EQ(std::optional<uint32_t>(data.attributes),
+                  GetFileAttributes("C:\\f\\" + data.name));
+        if (data.name == "link" || data.name == "hidden") {
+            EXPECT_EQ(data.attributes, Attr::Hidden);
+        } else if (data.name == "longer than the first buffer") {
+            EXPECT_EQ(data.attributes, Attr::System | Attr::Archive);
+        }
+    }
 }
 
 TEST(Attributes, StoredAsSambaText) {
