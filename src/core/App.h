@@ -12,6 +12,7 @@
 #include "core/Clock.h"
 #include "core/MainWindowState.h"
 #include "core/Options.h"
+#include "core/ScriptState.h"
 #include "core/Settings.h"
 #include "core/Ui.h"
 #include "filetypes/FileTypes.h"
@@ -47,6 +48,7 @@ public:
     ArchiveRequesterState archiveRequester;
     RequesterState requester;
     OperationState operation;
+    ScriptState scripts;
 
     bool CommandRunning = false;
     bool AutoNotificationState = false; // the live state the status timer polls

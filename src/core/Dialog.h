@@ -7,12 +7,14 @@ namespace tarvex {
 
 // One per kind of model; the front ends keep a table from kind to their own window.
 enum class DialogKind {
-    Requester,     // the multi-purpose requester (MultiRequester)
-    SortOrder,     // SortOrderDialog
-    MainMenu,      // MainMenu
-    Options,       // OptionsDialog
-    DriveList,     // DriveListWindow
-    PatternSelect, // PatternSelectWindow
+    Requester,       // the multi-purpose requester (MultiRequester)
+    SortOrder,       // SortOrderDialog
+    MainMenu,        // MainMenu
+    Options,         // OptionsDialog
+    DriveList,       // DriveListWindow
+    PatternSelect,   // PatternSelectWindow
+    ScriptWait,      // ScriptWaitWindow: waiting for a console script
+    ScriptRequester, // RequesterScriptWindow: a requester script
 };
 
 class Dialog {

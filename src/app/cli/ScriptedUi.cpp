@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "commands/RequesterScriptWindow.h"
+#include "commands/ScriptWait.h"
+
 #include "core/MainMenu.h"
 #include "core/OptionsDialog.h"
 #include "core/TextUtil.h"
@@ -128,6 +131,12 @@ void ScriptedUi::ShowDialog(Dialog& dialog) {
         break;
     case DialogKind::PatternSelect:
         ShowPatternSelect(static_cast<PatternSelectWindow&>(dialog));
+        break;
+    case DialogKind::ScriptWait:
+        ShowScriptWait(static_cast<ScriptWaitWindow&>(dialog));
+        break;
+    case DialogKind::ScriptRequester:
+        ShowScriptRequester(static_cast<RequesterScriptWindow&>(dialog));
         break;
     }
 }
