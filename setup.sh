@@ -47,7 +47,7 @@ fuzz_regression() {
             -DTARVEX_GUI=OFF -DTARVEX_WERROR=ON >/dev/null
     fi
     cmake --build "$fuzz"
-    for target in config language; do
+    for target in config language requester; do
         "$fuzz/fuzz/fuzz_$target" -runs=0 "$here/fuzz/corpus/$target" 2>&1 | tail -n 1
     done
 }

@@ -166,6 +166,37 @@ TEST_F(PlaceholderTest, AllFilesSplitsLongLinesBefore126) {
     EXPECT_EQ(words, 40u);
 }
 
+TEST_F(PlaceholderTest, RecursiveDirsTakesTheFilesOfTheOperationList) {
+    t.machine.WriteFile("D:\\A\\sub\\x.txt", "x");
+    t.machine.WriteFile("D:\\A\\sub\\deeper\\z.txt", "z");
+    t.Read(0, "D:\\A");
+    t.Select(0, {"sub", "ONE.TXT"});
+    struct Case {
+        const char* line;
+        uint32_t flags;
+        size_t lines;
+    };
+    for (Case c : {Case{"echo {f}", DoAllFiles, 3}, Case{"echo {fu}", DoAllFiles, 3},
+                   Case{"echo {F}", 0, 1}, Case{"echo {f}", 0, 1}}) {
+        SCOPED_TRACE(c.line);
+        t.Select(0, {"sub", "ONE.TXT"});
+        SetButton({c.line}, c.flags | RecursiveDirs | InvisibleWindow);
+        RunExternalCommand(t.app, 1);
+        std::vector<std::string> lines(t.app.window.OutputList.begin() + 3,
+                                       t.app.window.OutputList.end());
+        ASSERT_EQ(lines.size(), c.lines);
+        std::string all;
+        for (const std::string& line : lines)
+            all += line + "|";
+        for (const char* file : {"<A>/ONE.TXT", "<A>/sub/x.txt", "<A>/sub/deeper/z.txt"}) {
+            if (c.lines > 1 || std::string(c.line) == "echo {F}") {
+                EXPECT_NE(all.find(Hosted(file)), std::string::npos) << file;
+            }
+        }
+        EXPECT_TRUE(SelectedNames().empty());
+    }
+}
+
 TEST_F(PlaceholderTest, InputIsAskedOncePerPlaceholder) {
     t.Answer(Choice::Ok, "first", true);
     t.Answer(Choice::Ok, "second", true);
