@@ -180,6 +180,8 @@ void RunExternalCommand(App& app, int buttonIndex) {
         (button.Flags & CdDestination) ? app.Other().CurrentPath : app.Active().CurrentPath;
     Header(app, folder);
     Expand(app, run, button);
+    if (state.UserAbort) // a cancelled question drops what was expanded
+        app.window.OutputList.resize(3);
     if (run.Recursive) {
         for (DirEntry& entry : app.Active().Entries)
             entry.Selected = false;

@@ -62,6 +62,9 @@ std::string Finish(const App& app, const ExpansionRun& run, std::string text, Ta
         if (dot != std::string::npos && dot >= 1 && afterSlash)
             text.erase(dot);
     }
+    // A bare name beginning with '-' would read as an option: "./" keeps it a name.
+    if (take == Take::Name && text.starts_with('-'))
+        text = "./" + text;
     std::string word = take == Take::Path ? platform::ConsoleForm(text)
                                           : platform::LineSafe(platform::ShellWord(text));
     bool quoted = !word.empty() && (word[0] == '"' || word[0] == '\'');

@@ -35,6 +35,9 @@ void ScriptWaitForm::showEvent(QShowEvent* event) {
 }
 
 void ScriptWaitForm::start() {
+    if (ran_)
+        return;
+    ran_ = true;
     model_.Start();
     if (model_.Closed()) {
         accept();
@@ -52,7 +55,8 @@ void ScriptWaitForm::poll() {
 }
 
 void ScriptWaitForm::reject() {
-    // Escape and the close box end the wait like the button.
+    // Escape and the close box end the wait like the button; the script runs anyway.
+    start();
     timer_.stop();
     model_.ForceReturn();
     QDialog::reject();

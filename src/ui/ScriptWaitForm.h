@@ -27,5 +27,6 @@ private:
     tarvex::ScriptWaitWindow& model_;
     QPushButton* button_;
     QTimer timer_;
-    bool started_ = false;
+    bool started_ = false; // the start is on its way
+    bool ran_ = false;     // the model started the script
 };

@@ -197,6 +197,15 @@ TEST_F(PlaceholderTest, RecursiveDirsTakesTheFilesOfTheOperationList) {
     }
 }
 
+TEST_F(PlaceholderTest, ANameBeginningWithADashStaysAName) {
+    t.machine.WriteFile("D:\\A\\-rf", "x");
+    t.Read(0, "D:\\A");
+    t.Select(0, {"-rf"});
+    SetButton({"rm {ou} {f}"}, InvisibleWindow);
+    RunExternalCommand(t.app, 1);
+    EXPECT_EQ(t.app.window.OutputList[3], Hosted("rm ./-rf <A>/-rf"));
+}
+
 TEST_F(PlaceholderTest, InputIsAskedOncePerPlaceholder) {
     t.Answer(Choice::Ok, "first", true);
     t.Answer(Choice::Ok, "second", true);
@@ -214,6 +223,7 @@ TEST_F(PlaceholderTest, CancelledInputWritesNothing) {
     RunExternalCommand(t.app, 1);
     EXPECT_EQ(t.ui.Requesters().size(), 1u);
     EXPECT_TRUE(t.app.scripts.UserAbort);
+    EXPECT_EQ(t.app.window.OutputList.size(), 3u);
     EXPECT_TRUE(platform::FindFiles("C:\\Temp\\TVX*.bat").empty());
 }
 
