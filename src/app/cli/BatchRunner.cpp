@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <istream>
+#include <optional>
 #include <ostream>
 
 #include "core/TextUtil.h"
@@ -101,6 +102,16 @@ void ChangeDirectory(const std::vector<std::string>& words, BatchRun& run) {
         run.out << "The system cannot find the path specified: " << words[0] << "\n";
 }
 
+// The runner may see another drive map than the program that wrote the script; the "CD"
+// line that follows holds the host path, so a drive it does not know is passed over.
+void ChangeDrive(const std::string& line) {
+    std::optional<std::string> root = platform::ToHostPath(line + "\\");
+    if (!root)
+        return;
+    if (::chdir(root->c_str()) != 0)
+        return; // the "CD" line that follows still sets the directory
+}
+
 void ChangeHidden(const std::vector<std::string>& words, BatchRun& run) {
     if (words.size() < 2 ||
         (words[0] != "+h" && words[0] != "-h" && words[0] != "+H" && words[0] != "-H")) {
@@ -156,7 +167,7 @@ void RunLine(const std::string& raw, BatchRun& run) {
     if (run.echo)
         run.out << "> " << line << "\n";
     if (IsDriveChange(line))
-        ChangeDirectory({line + "\\"}, run);
+        ChangeDrive(line);
     else if (upper == "CD" || upper.starts_with("CD "))
         ChangeDirectory(ArgumentsOf(line), run);
     else if (upper == "PAUSE")
