@@ -75,6 +75,31 @@ TEST_F(ScriptRunTest, PauseAndEarlyIndicatorLines) {
     EXPECT_EQ(platform::TakeStartRecords().at(0).style, platform::WindowStyle::Normal);
 }
 
+TEST_F(ScriptRunTest, ClearHiddenAtOnceEndsTheWaitWhenTheScriptStarts) {
+    Show({});
+    SetButton({"sleep 5", "echo late > late.txt"},
+              WaitForEnd | ClearHiddenAtOnce | InvisibleWindow);
+    RunExternalCommand(t.app, 1);
+    EXPECT_FALSE(t.machine.Exists("D:\\A\\late.txt"));
+}
+
+TEST_F(ScriptRunTest, WithoutATerminalTheStatusLineSaysSoOnce) {
+    Show({});
+    std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("DISPLAY", ":97", 1);
+    ::unsetenv("TERMINAL");
+    ::setenv("PATH", "/nonexistent", 1);
+    SetButton({"echo a > a.txt"}, WaitForEnd);
+    RunExternalCommand(t.app, 1);
+    EXPECT_EQ(t.app.window.StatusLine, "No terminal emulator found: scripts run without a window");
+    t.app.window.StatusLine.clear();
+    RunExternalCommand(t.app, 1);
+    ::setenv("PATH", path.c_str(), 1);
+    ::unsetenv("DISPLAY");
+    EXPECT_EQ(t.app.window.StatusLine, "");
+    EXPECT_TRUE(t.machine.Exists("D:\\A\\a.txt"));
+}
+
 TEST_F(ScriptRunTest, MessageLineRunsBetweenPiecesAndCancelStopsTheRest) {
     Show({});
     SetButton({"echo one > one.txt", "*!Message Insert disk", "echo two > two.txt"},
