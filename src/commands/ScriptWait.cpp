@@ -2,6 +2,7 @@
 
 #include "platform/Attributes.h"
 #include "platform/Paths.h"
+#include "platform/Programs.h"
 
 namespace tarvex {
 
@@ -24,7 +25,7 @@ ScriptWaitWindow::ScriptWaitWindow(App& app, std::string script, std::string ind
 
 void ScriptWaitWindow::Start() {
     std::string host = platform::ToHostPath(script_).value_or(script_);
-    started_ = platform::StartBatchRunner(host, style_);
+    started_ = platform::StartBatchRunner(host, style_, &runner_);
     if (started_ == platform::ConsoleStart::Failed) {
         // Un-hidden, the next cleanup removes the files of the script that never ran.
         platform::SetFileAttributes(indicator_, platform::Attr::Normal);
@@ -36,7 +37,10 @@ void ScriptWaitWindow::Start() {
 }
 
 void ScriptWaitWindow::Poll() {
-    if (ScriptEnded(indicator_))
+    // A runner that ended without reaching the script's last line (killed, or the
+    // script stopped it) never un-hides the indicator: its end ends the wait too.
+    bool runnerGone = runner_ > 0 && !platform::ProgramRunning(runner_);
+    if (ScriptEnded(indicator_) || runnerGone)
         closed_ = true;
 }
 

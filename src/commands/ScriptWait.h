@@ -44,6 +44,7 @@ private:
     std::string caption_;
     std::string buttonCaption_;
     platform::ConsoleStart started_ = platform::ConsoleStart::Failed;
+    int runner_ = 0; // the runner's process when it runs without a window
     bool closed_ = false;
 };
 

@@ -20,7 +20,10 @@ enum class ConsoleStart {
 // Starts the batch runner on the script at `hostScriptPath`. Style 1 opens it in the
 // user's terminal emulator ($TERMINAL, x-terminal-emulator, then common ones); style 7,
 // or a session without a display, runs it without a window (its output discarded).
-ConsoleStart StartBatchRunner(std::string_view hostScriptPath, WindowStyle style);
+// `runnerId`, when given, receives the runner's process id when it runs without a window
+// (0 otherwise: a terminal's own process says nothing about the script).
+ConsoleStart StartBatchRunner(std::string_view hostScriptPath, WindowStyle style,
+                              int* runnerId = nullptr);
 
 // The runner's executable (host path): tarvex-cli beside the program, unless set.
 std::string BatchRunnerProgram();

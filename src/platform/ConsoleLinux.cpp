@@ -97,20 +97,25 @@ void SetBatchRunnerProgram(std::string hostPath) {
     RunnerOverride() = std::move(hostPath);
 }
 
-ConsoleStart StartBatchRunner(std::string_view hostScriptPath, WindowStyle style) {
+ConsoleStart StartBatchRunner(std::string_view hostScriptPath, WindowStyle style, int* runnerId) {
     std::string shown = ToDrivePath(hostScriptPath);
     RecordStart(style, shown.empty() ? hostScriptPath : std::string_view(shown));
     std::vector<std::string> command = {BatchRunnerProgram(), "--batch",
                                         std::string(hostScriptPath)};
     std::string folder = CurrentDirectory();
+    if (runnerId)
+        *runnerId = 0;
     if (style == WindowStyle::Normal && HasDisplay()) {
         std::vector<std::string> words = TerminalWords(command);
         if (!words.empty())
-            return StartWords(words, folder, ChildOutput::Inherit) ? ConsoleStart::InTerminal
-                                                                   : ConsoleStart::Failed;
+            return StartWords(words, folder, ChildOutput::Inherit) > 0 ? ConsoleStart::InTerminal
+                                                                       : ConsoleStart::Failed;
     }
-    if (!StartWords(command, folder, ChildOutput::Discard))
+    int id = StartWords(command, folder, ChildOutput::Discard);
+    if (id <= 0)
         return ConsoleStart::Failed;
+    if (runnerId)
+        *runnerId = id;
     bool wanted = style == WindowStyle::Normal && HasDisplay();
     return wanted ? ConsoleStart::NoTerminal : ConsoleStart::WithoutWindow;
 }

@@ -58,13 +58,14 @@ std::vector<pid_t>& StartedPrograms() {
     return started;
 }
 
-bool Spawn(std::vector<std::string> words, std::string_view workingDirectory,
-           ChildOutput output = ChildOutput::Inherit) {
+// The process id of the started program, or -1.
+pid_t Spawn(std::vector<std::string> words, std::string_view workingDirectory,
+            ChildOutput output = ChildOutput::Inherit) {
     if (words.empty())
-        return false;
+        return -1;
     words[0] = ProgramOf(words[0]);
     if (words[0].empty() || !Findable(words[0]))
-        return false;
+        return -1;
     std::vector<char*> argv;
     for (std::string& word : words)
         argv.push_back(word.data());
@@ -85,10 +86,10 @@ bool Spawn(std::vector<std::string> words, std::string_view workingDirectory,
     int error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0)
-        return false;
+        return -1;
     StartedPrograms().push_back(pid);
     ReapFinishedPrograms();
-    return true;
+    return pid;
 }
 
 } // namespace
@@ -197,12 +198,20 @@ int RunAndWait(const std::vector<std::string>& words, std::string& output) {
 bool StartProgram(std::string_view commandLine, std::string_view workingDirectory,
                   WindowStyle style) {
     RecordStart(style, commandLine);
-    return Spawn(SplitCommandLine(commandLine), workingDirectory);
+    return Spawn(SplitCommandLine(commandLine), workingDirectory) > 0;
 }
 
-bool StartWords(const std::vector<std::string>& words, std::string_view workingDirectory,
-                ChildOutput output) {
+int StartWords(const std::vector<std::string>& words, std::string_view workingDirectory,
+               ChildOutput output) {
     return Spawn(words, workingDirectory, output);
+}
+
+bool ProgramRunning(int processId) {
+    if (processId <= 0)
+        return false;
+    int status = 0;
+    // 0: still running; the id itself: it has just ended; -1: already collected.
+    return waitpid(processId, &status, WNOHANG) == 0;
 }
 
 bool OpenWithAssociation(std::string_view drivePath, std::string_view workingDirectory) {
@@ -210,7 +219,7 @@ bool OpenWithAssociation(std::string_view drivePath, std::string_view workingDir
     RecordStart(WindowStyle::Normal, "xdg-open " + ShellWord(host.empty() ? drivePath : host));
     if (host.empty())
         return false;
-    return Spawn({"xdg-open", host}, workingDirectory);
+    return Spawn({"xdg-open", host}, workingDirectory) > 0;
 }
 
 } // namespace platform

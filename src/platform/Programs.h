@@ -28,8 +28,11 @@ enum class ChildOutput { Inherit, Discard };
 // Starts a program with its words as given (the first looked up in PATH, a drive-form
 // path resolved); `workingDirectory` in drive form. Not recorded as a start of its own:
 // callers record what the person would recognise.
-bool StartWords(const std::vector<std::string>& words, std::string_view workingDirectory,
-                ChildOutput output);
+// The process id, or -1 when it could not be started.
+int StartWords(const std::vector<std::string>& words, std::string_view workingDirectory,
+               ChildOutput output);
+// Whether a program started here is still running (false once it has ended).
+bool ProgramRunning(int processId);
 
 // Runs a program (words as given, the first looked up in PATH) and waits for it, with
 // its standard output collected into `output`. The exit code, or -1 when it could not be

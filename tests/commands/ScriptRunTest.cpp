@@ -83,6 +83,13 @@ TEST_F(ScriptRunTest, ClearHiddenAtOnceEndsTheWaitWhenTheScriptStarts) {
     EXPECT_FALSE(t.machine.Exists("D:\\A\\late.txt"));
 }
 
+TEST_F(ScriptRunTest, ARunnerThatDiesEndsTheWait) {
+    Show({});
+    SetButton({"kill -9 $PPID", "echo never > never.txt"}, WaitForEnd | InvisibleWindow);
+    RunExternalCommand(t.app, 1);
+    EXPECT_FALSE(t.machine.Exists("D:\\A\\never.txt"));
+}
+
 TEST_F(ScriptRunTest, WithoutATerminalTheStatusLineSaysSoOnce) {
     Show({});
     std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
