@@ -5,6 +5,7 @@
 #include "core/TextUtil.h"
 #include "lister/Display.h"
 #include "operations/MultiRequester.h"
+#include "platform/Console.h"
 #include "platform/Paths.h"
 #include "platform/Programs.h"
 
@@ -31,9 +32,10 @@ bool HasOwnEditor() {
     return false;
 }
 
-// An empty slot: $VISUAL or $EDITOR in a terminal, else the desktop's association.
+// An empty slot: $VISUAL or $EDITOR in a terminal, else the desktop's association (an
+// editor of the terminal kind cannot run without a terminal window).
 void RunOwnProgram(App& app, const std::string& folder, const std::string& path) {
-    if (!HasOwnEditor()) {
+    if (!HasOwnEditor() || !platform::TerminalAvailable()) {
         if (!platform::OpenWithAssociation(path, folder))
             ShowMessage(app, app.Text(kCannotStartText));
         return;

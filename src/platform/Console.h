@@ -25,6 +25,9 @@ enum class ConsoleStart {
 ConsoleStart StartBatchRunner(std::string_view hostScriptPath, WindowStyle style,
                               int* runnerId = nullptr);
 
+// Whether style 1 would open a terminal window (a display and a terminal emulator exist).
+bool TerminalAvailable();
+
 // The runner's executable (host path): tarvex-cli beside the program, unless set.
 std::string BatchRunnerProgram();
 void SetBatchRunnerProgram(std::string hostPath);

@@ -87,6 +87,10 @@ std::vector<std::string> TerminalWords(const std::vector<std::string>& command) 
 
 } // namespace
 
+bool TerminalAvailable() {
+    return HasDisplay() && !TerminalWords({}).empty();
+}
+
 std::string BatchRunnerProgram() {
     if (!RunnerOverride().empty())
         return RunnerOverride();

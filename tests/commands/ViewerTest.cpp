@@ -58,8 +58,13 @@ TEST_F(ViewerTest, AProgramThatCannotStartShowsText6) {
 
 TEST_F(ViewerTest, AnEmptySlotFallsBackToTheUsersEditor) {
     ::setenv("EDITOR", "true", 1);
+    // A "terminal" that ends at once stands for the person's terminal emulator.
+    ::setenv("DISPLAY", ":97", 1);
+    ::setenv("TERMINAL", "true", 1);
     t.Select(0, {"c.txt"});
     ExecuteCommand(t.app, 12, 0);
+    ::unsetenv("TERMINAL");
+    ::unsetenv("DISPLAY");
     std::vector<platform::StartRecord> started = Started();
     ASSERT_EQ(started.size(), 1u);
     EXPECT_TRUE(started[0].text.starts_with("C:\\Temp\\TVX")) << started[0].text;
@@ -67,7 +72,8 @@ TEST_F(ViewerTest, AnEmptySlotFallsBackToTheUsersEditor) {
     EXPECT_NE(script.find(Hosted("${VISUAL:-$EDITOR} <A>/c.txt\r\n")), std::string::npos);
     ::unsetenv("EDITOR");
 
-    // Without an editor of the person's own: the desktop's association.
+    // Without an editor of the person's own (or without a terminal for it): the
+    // desktop's association.
     t.Select(0, {"c.txt"});
     ExecuteCommand(t.app, 11, 0);
     started = Started();
