@@ -7,14 +7,16 @@ namespace tarvex {
 
 // One per kind of model; the front ends keep a table from kind to their own window.
 enum class DialogKind {
-    Requester,       // the multi-purpose requester (MultiRequester)
-    SortOrder,       // SortOrderDialog
-    MainMenu,        // MainMenu
-    Options,         // OptionsDialog
-    DriveList,       // DriveListWindow
-    PatternSelect,   // PatternSelectWindow
-    ScriptWait,      // ScriptWaitWindow: waiting for a console script
-    ScriptRequester, // RequesterScriptWindow: a requester script
+    Requester,     // the multi-purpose requester (MultiRequester)
+    SortOrder,     // SortOrderDialog
+    MainMenu,      // MainMenu
+    Options,       // OptionsDialog
+    DriveList,     // DriveListWindow
+    PatternSelect, // PatternSelectWindow
+    // ScriptWaitWindow: waiting for a console script.
+    ScriptWait,
+    // RequesterScriptWindow: the window of a requester script.
+    ScriptRequester,
 };
 
 class Dialog {
