@@ -175,6 +175,29 @@ TEST_F(RequesterWindowTest, NumericFieldsAndExclusiveChecks) {
     EXPECT_TRUE(window.Checked(2)); // after the 0 the list ends
 }
 
+TEST_F(RequesterWindowTest, DoubleClickAndNameKeysFillATextField) {
+    Show({"one.txt", "two.txt"});
+    t.Select(0, {"one.txt", "two.txt"});
+    RequesterScriptWindow window = Window(Script("TEXT\nID 1\nTEXT x \nEND\n"));
+    EXPECT_EQ(window.InsertName(0, NameSource::ActiveLister, NameScope::Selected, 2), 9);
+    EXPECT_EQ(window.Text(0), "x one.txt");
+    window.InsertName(0, NameSource::ActiveLister, NameScope::Selected, 9);
+    EXPECT_EQ(window.Text(0), "x two.txt");
+
+    t.Answer(Choice::Ok, "D:\\A\\one.txt", true);
+    EXPECT_EQ(window.ChooseFile(0, 1), 12);
+    EXPECT_EQ(window.Text(0), "D:\\A\\one.txt");
+    ASSERT_EQ(t.ui.FileRequests().size(), 1u);
+    const FileRequest& request = t.ui.FileRequests()[0];
+    EXPECT_EQ(request.Title, "Select file");
+    EXPECT_EQ(request.Filter, "All Files (*.*)|*.*");
+    EXPECT_EQ(request.ProposedFile, "x two.txt");
+    EXPECT_TRUE(request.MustExist);
+    t.Answer(Choice::Cancel);
+    EXPECT_EQ(window.ChooseFile(0, 3), 3);
+    EXPECT_EQ(window.Text(0), "D:\\A\\one.txt");
+}
+
 TEST_F(RequesterWindowTest, StateFileKeepsAnswersForTheSameScriptOnly) {
     RequesterScriptWindow window =
         Window(Script("BUTTON\nTYPE CYCLE\nCAPTION a,b,c\nEND\nTEXT\nEND\nCHECK\nEND\n"));
