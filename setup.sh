@@ -59,7 +59,7 @@ fuzz_regression() {
     local fuzz="$here/build-fuzz"
     CC=clang CXX=clang++ configure "$fuzz" -DTARVEX_FUZZ=ON -DTARVEX_GUI=OFF
     cmake --build "$fuzz"
-    for target in config language archive_signature; do
+    for target in config language archive_signature requester; do
         "$fuzz/fuzz/fuzz_$target" -runs=0 "$here/fuzz/corpus/$target" 2>&1 | tail -n 1
     done
 }

@@ -4,8 +4,11 @@
 
 #include "commands/ArgumentCommands.h"
 #include "commands/Executor.h"
+#include "commands/ExternalCommand.h"
 #include "commands/NetworkCommands.h"
 #include "commands/PatternSelect.h"
+#include "commands/RequesterRun.h"
+#include "commands/Viewers.h"
 #include "config/AppLanguage.h"
 #include "core/FixedTexts.h"
 #include "core/Messages.h"
@@ -90,8 +93,13 @@ template <int Preset> void SelectPreset(App& app, int) {
     OpenPatternSelect(app, Preset);
 }
 
-constexpr std::array<CommandRoute, 41> kRoutes = {{
+constexpr std::array<CommandRoute, 49> kRoutes = {{
     {1, SelectPreset<0>, R::None},
+    {11, [](App& app, int) { RunViewer(app, AsciiViewer); }, R::None},
+    {12, [](App& app, int) { RunViewer(app, AsciiEditor); }, R::WhenSource},
+    {13, [](App& app, int) { NewFile(app); }, R::WhenSource},
+    {14, [](App& app, int) { RunViewer(app, HexViewer); }, R::None},
+    {15, [](App& app, int) { RunViewer(app, HexEditor); }, R::WhenSource},
     {17, VirusScan, R::WhenSource},
     {18, [](App& app, int) { OpenDriveListWindow(app, app.ActiveSide); }, R::None},
     {19, [](App& app, int) { ClearBuffers(app); }, R::None},
@@ -126,12 +134,15 @@ constexpr std::array<CommandRoute, 41> kRoutes = {{
     {70, SelectPreset<3>, R::None},
     {71, SelectPreset<4>, R::None},
     {72, SelectPreset<5>, R::None},
+    {73, [](App& app, int) { EnterCommandLine(app); }, R::WhenSource},
     {74, [](App& app, int) { BuildTree(app); }, R::WhenSource},
     {76, [](App& app, int) { AddPathToDriveList(app); }, R::WhenSource},
     {77, Message, R::None},
+    {78, RunRequester, R::None},
     {84, CloseList, R::None},
     {86, Set, R::None},
     {kFileTypeCommand, [](App& app, int) { RunMatchedFileType(app); }, R::None},
+    {kExternalCommand, RunExternalCommand, R::None},
 }};
 
 } // namespace

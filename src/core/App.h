@@ -17,6 +17,7 @@
 #include "core/Options.h"
 #include "core/PathList.h"
 #include "core/RequesterState.h"
+#include "core/ScriptState.h"
 #include "core/Settings.h"
 #include "core/Side.h"
 #include "core/Texts.h"
@@ -49,6 +50,7 @@ public:
     ArchiveRequesterState archiveRequester;
     RequesterState requester;
     OperationState operation;
+    ScriptState scripts;
 
     bool CommandRunning = false;
     bool AutoNotificationState = false; // the live state the status timer polls

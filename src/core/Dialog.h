@@ -13,6 +13,10 @@ enum class DialogKind {
     Options,       // OptionsDialog
     DriveList,     // DriveListWindow
     PatternSelect, // PatternSelectWindow
+    // ScriptWaitWindow: waiting for a console script.
+    ScriptWait,
+    // RequesterScriptWindow: the window of a requester script.
+    ScriptRequester,
 };
 
 class Dialog {

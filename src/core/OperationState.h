@@ -3,6 +3,8 @@
 // hold for the rest of a command.
 #include <string>
 
+#include "core/OperationEntry.h"
+
 namespace tarvex {
 
 struct OperationState {
@@ -11,6 +13,10 @@ struct OperationState {
     bool CancelRequested = false;
     bool SkipCurrentFile = false;
     bool RetryFile = false;
+    bool ModelessOperation = false;
+    // The entries prepared for the run; after a modal run they carry the statuses.
+    ::tarvex::OperationList OperationList;
+    double TotalSelectedBytes = 0;
     // Answers that hold until the next command starts.
     bool ReplaceAllNames = false;
     bool DeleteAllReadOnly = false;

@@ -4,6 +4,8 @@
 #include <array>
 
 #include "commands/PatternSelect.h"
+#include "commands/RequesterScriptWindow.h"
+#include "commands/ScriptWait.h"
 #include "core/TextUtil.h"
 #include "lister/DriveListWindow.h"
 #include "lister/SortOrderDialog.h"
@@ -143,6 +145,12 @@ void ScriptedUi::ShowDialog(Dialog& dialog) {
         break;
     case DialogKind::PatternSelect:
         ShowPatternSelect(static_cast<PatternSelectWindow&>(dialog));
+        break;
+    case DialogKind::ScriptWait:
+        ShowScriptWait(static_cast<ScriptWaitWindow&>(dialog));
+        break;
+    case DialogKind::ScriptRequester:
+        ShowScriptRequester(static_cast<RequesterScriptWindow&>(dialog));
         break;
     }
 }

@@ -16,6 +16,8 @@ class MainMenu;
 class MultiRequester;
 class OptionsDialog;
 class PatternSelectWindow;
+class RequesterScriptWindow;
+class ScriptWaitWindow;
 class SortOrderDialog;
 
 // An answer as the headless instructions name it.
@@ -45,6 +47,19 @@ struct ShownRequester {
     int choice = 0;
 };
 
+// One queued action for the next requester-script window (":fill").
+struct FillAction {
+    enum class Kind { Text, Check, Cycle, Press, Cancel } kind = Kind::Cancel;
+    int id = 0;
+    std::string value;
+};
+
+// One requester-script window shown and the command text it gave.
+struct ShownScriptRequester {
+    std::string path;
+    std::string result;
+};
+
 class ScriptedUi : public Ui {
 public:
     void QueueAnswer(QueuedAnswer answer) { answers_.push_back(std::move(answer)); }
@@ -72,6 +87,12 @@ public:
     // "all", "none" and "cancel" press those buttons; OK presses the button its text
     // names ("toggle", "select" or "missing"). Without an answer: Cancel.
     virtual void ShowPatternSelect(PatternSelectWindow& window);
+    // Starts the script and, when it waits, looks at the indicator until the script ends.
+    virtual void ShowScriptWait(ScriptWaitWindow& window);
+    // Applies the queued ":fill" actions up to the first press; without one: Cancel.
+    virtual void ShowScriptRequester(RequesterScriptWindow& window);
+    void QueueFill(FillAction action) { fills_.push_back(std::move(action)); }
+    const std::vector<ShownScriptRequester>& ScriptRequesters() const { return scriptRequesters_; }
     void ResizeWindow(WindowResize) override {}
     // Without a window the menu closes at once and the options keep their values; the
     // headless instructions reach the menu's entries directly.
@@ -106,6 +127,8 @@ private:
     std::vector<FileRequest> fileRequests_;
     std::vector<ShownRequester> requesters_;
     std::vector<ProgramStart> started_;
+    std::deque<FillAction> fills_;
+    std::vector<ShownScriptRequester> scriptRequesters_;
     int pumps_ = 0;
     int actionAt_ = 0;
     std::function<void()> action_;

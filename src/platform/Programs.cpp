@@ -9,6 +9,8 @@
 #include <cstdlib>
 
 #include "platform/Paths.h"
+#include "platform/ShortNames.h"
+#include "platform/StartLog.h"
 
 extern char** environ;
 
@@ -56,12 +58,14 @@ std::vector<pid_t>& StartedPrograms() {
     return started;
 }
 
-bool Spawn(std::vector<std::string> words, std::string_view workingDirectory) {
+// The process id of the started program, or -1.
+pid_t Spawn(std::vector<std::string> words, std::string_view workingDirectory,
+            ChildOutput output = ChildOutput::Inherit) {
     if (words.empty())
-        return false;
+        return -1;
     words[0] = ProgramOf(words[0]);
     if (words[0].empty() || !Findable(words[0]))
-        return false;
+        return -1;
     std::vector<char*> argv;
     for (std::string& word : words)
         argv.push_back(word.data());
@@ -74,14 +78,18 @@ bool Spawn(std::vector<std::string> words, std::string_view workingDirectory) {
     if (!cwd.empty())
         posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    if (output == ChildOutput::Discard) {
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    }
     pid_t pid = 0;
     int error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0)
-        return false;
+        return -1;
     StartedPrograms().push_back(pid);
     ReapFinishedPrograms();
-    return true;
+    return pid;
 }
 
 } // namespace
@@ -119,6 +127,12 @@ std::vector<std::string> SplitCommandLine(std::string_view line) {
                 inWord = true;
                 continue;
             }
+        }
+        if (quote == '"' && c == '$' && line.substr(i + 1).starts_with("TVX_NL")) {
+            // The console form writes a line feed of a name as "$TVX_NL" (Console.h).
+            word += '\n';
+            i += 6;
+            continue;
         }
         if (quote == '"') {
             if (c == '"')
@@ -181,15 +195,31 @@ int RunAndWait(const std::vector<std::string>& words, std::string& output) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-bool StartProgram(std::string_view commandLine, std::string_view workingDirectory, WindowStyle) {
-    return Spawn(SplitCommandLine(commandLine), workingDirectory);
+bool StartProgram(std::string_view commandLine, std::string_view workingDirectory,
+                  WindowStyle style) {
+    RecordStart(style, commandLine);
+    return Spawn(SplitCommandLine(commandLine), workingDirectory) > 0;
+}
+
+int StartWords(const std::vector<std::string>& words, std::string_view workingDirectory,
+               ChildOutput output) {
+    return Spawn(words, workingDirectory, output);
+}
+
+bool ProgramRunning(int processId) {
+    if (processId <= 0)
+        return false;
+    int status = 0;
+    // 0: still running; the id itself: it has just ended; -1: already collected.
+    return waitpid(processId, &status, WNOHANG) == 0;
 }
 
 bool OpenWithAssociation(std::string_view drivePath, std::string_view workingDirectory) {
     std::string host = ToHostPath(drivePath).value_or("");
+    RecordStart(WindowStyle::Normal, "xdg-open " + ShellWord(host.empty() ? drivePath : host));
     if (host.empty())
         return false;
-    return Spawn({"xdg-open", host}, workingDirectory);
+    return Spawn({"xdg-open", host}, workingDirectory) > 0;
 }
 
 } // namespace platform

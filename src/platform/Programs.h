@@ -14,6 +14,7 @@ enum class WindowStyle {
 // Splits a command line into words as a shell would: blanks separate, single and double
 // quotes group, a backslash escapes the next character inside double quotes and outside
 // quotes only before a quote, blank or backslash (so "C:\x" keeps its backslash).
+// Inside double quotes $TVX_NL is a line feed, as the console form writes it.
 std::vector<std::string> SplitCommandLine(std::string_view commandLine);
 
 // Starts a program without a shell. The first word is the program: a drive-form path is
@@ -21,6 +22,17 @@ std::vector<std::string> SplitCommandLine(std::string_view commandLine);
 // drive form (empty: the current directory). False when it could not be started.
 bool StartProgram(std::string_view commandLine, std::string_view workingDirectory,
                   WindowStyle style);
+
+enum class ChildOutput { Inherit, Discard };
+
+// Starts a program with its words as given (the first looked up in PATH, a drive-form
+// path resolved); `workingDirectory` in drive form. Not recorded as a start of its own:
+// callers record what the person would recognise.
+// The process id, or -1 when it could not be started.
+int StartWords(const std::vector<std::string>& words, std::string_view workingDirectory,
+               ChildOutput output);
+// Whether a program started here is still running (false once it has ended).
+bool ProgramRunning(int processId);
 
 // Runs a program (words as given, the first looked up in PATH) and waits for it, with
 // its standard output collected into `output`. The exit code, or -1 when it could not be

@@ -40,7 +40,20 @@ std::string ShortPathName(std::string_view drivePath) {
 
 std::string ConsoleForm(std::string_view drivePath) {
     std::optional<std::string> host = ToHostPath(drivePath);
-    return ShellWord(host ? std::string_view(*host) : drivePath);
+    return LineSafe(ShellWord(host ? std::string_view(*host) : drivePath));
+}
+
+std::string LineSafe(std::string_view word) {
+    // A line feed can only stand inside the single quotes ShellWord put around the name:
+    // close them, let the runner's variable give the line feed, and open them again.
+    std::string safe;
+    for (char c : word) {
+        if (c == '\n')
+            safe += "'\"$TVX_NL\"'";
+        else
+            safe += c;
+    }
+    return safe;
 }
 
 std::string ShellWord(std::string_view text) {

@@ -7,6 +7,8 @@
 #include "OptionsForm.h"
 #include "PatternSelectForm.h"
 #include "QtUi.h"
+#include "RequesterScriptForm.h"
+#include "ScriptWaitForm.h"
 #include "SortOrderForm.h"
 #include "TarvexWindow.h"
 #include "commands/PatternSelect.h"
@@ -58,13 +60,15 @@ struct DialogForm {
     void (*show)(Dialog&, TarvexWindow*);
 };
 
-constexpr std::array<DialogForm, 6> kDialogForms = {{
+constexpr std::array<DialogForm, 8> kDialogForms = {{
     {DialogKind::Requester, showRequester},
     {DialogKind::SortOrder, showOverActiveSide<SortOrderForm, SortOrderDialog>},
     {DialogKind::MainMenu, showCentred<MainMenuForm, MainMenu>},
     {DialogKind::Options, showCentred<OptionsForm, OptionsDialog>},
     {DialogKind::DriveList, showDriveList},
     {DialogKind::PatternSelect, showOverActiveSide<PatternSelectForm, PatternSelectWindow>},
+    {DialogKind::ScriptWait, showCentred<ScriptWaitForm, ScriptWaitWindow>},
+    {DialogKind::ScriptRequester, showCentred<RequesterScriptForm, RequesterScriptWindow>},
 }};
 
 } // namespace

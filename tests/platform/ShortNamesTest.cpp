@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 
+#include "platform/Programs.h"
 #include "platform/ShortNames.h"
 #include "support/TestMachine.h"
 
@@ -85,6 +86,17 @@ TEST(ConsoleForm, IsTheHostPathAsOneShellWord) {
     EXPECT_EQ(ConsoleForm("C:\\program files\\IT'S.TXT"),
               "'" + machine.Root() + "/c/Program Files/it'\\''s.txt'");
     EXPECT_EQ(ConsoleForm("Q:\\x y"), "'Q:\\x y'");
+}
+
+TEST(ConsoleForm, ALineFeedNeverSplitsTheLine) {
+    TestMachine machine;
+    std::string form = ConsoleForm("C:\\new\nline");
+    EXPECT_EQ(form, "'" + machine.Root() + "/c/new'\"$TVX_NL\"'line'");
+    EXPECT_EQ(form.find('\n'), std::string::npos);
+    ::setenv("TVX_NL", "\n", 1);
+    EXPECT_EQ(ShellEcho(form), machine.Root() + "/c/new\nline|");
+    EXPECT_EQ(SplitCommandLine("x " + form),
+              (std::vector<std::string>{"x", machine.Root() + "/c/new\nline"}));
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "lister/PathField.h"
 #include "lister/ReRead.h"
 #include "lister/Scrolling.h"
+#include "platform/StartLog.h"
 #include "session/MainMenu.h"
 #include "session/StatusTimer.h"
 
@@ -316,6 +317,41 @@ void Drop(CliSession& s, const CliArgs& args, std::ostream&) {
     RunRequestedFileTypeAction(s.app());
 }
 
+// ":fill text ID VALUE", ":fill check ID 0|1", ":fill cycle ID", ":fill press ID",
+// ":fill press cancel".
+void Fill(CliSession& s, const CliArgs& args, std::ostream& out) {
+    if (args.words.size() < 2) {
+        out << "fill: text|check|cycle|press ID [VALUE]\n";
+        return;
+    }
+    const std::string& what = args.words[0];
+    FillAction action;
+    action.id = ArgNumber(args, 1, 0);
+    if (what == "text") {
+        action.kind = FillAction::Kind::Text;
+        size_t id = args.rest.find(' ', 5);
+        action.value = id == std::string::npos ? "" : args.rest.substr(id + 1);
+    } else if (what == "check") {
+        action.kind = FillAction::Kind::Check;
+        action.value = args.words.size() > 2 ? args.words[2] : "0";
+    } else if (what == "cycle") {
+        action.kind = FillAction::Kind::Cycle;
+    } else if (what == "press") {
+        action.kind =
+            args.words[1] == "cancel" ? FillAction::Kind::Cancel : FillAction::Kind::Press;
+    } else {
+        out << "fill: unknown action " << what << "\n";
+        return;
+    }
+    s.ui().QueueFill(action);
+}
+
+// Every program start and script run attempted since the last call: style, tab, text.
+void Started(CliSession&, const CliArgs&, std::ostream& out) {
+    for (const platform::StartRecord& record : platform::TakeStartRecords())
+        out << static_cast<int>(record.style) << "\t" << record.text << "\n";
+}
+
 } // namespace
 
 std::string EscapeReturns(std::string_view text) {
@@ -363,6 +399,8 @@ const std::vector<CliInstruction>& CliInstructionTable() {
         {"requesters", Requesters},
         {"abortat", AbortAt},
         {"filetypes", FileTypes},
+        {"fill", Fill},
+        {"started", Started},
     };
     return table;
 }
