@@ -13,6 +13,7 @@ enum class DialogKind {
     Options,       // OptionsDialog
     DriveList,     // DriveListWindow
     PatternSelect, // PatternSelectWindow
+    Attributes,    // AttributeDialog
 };
 
 class Dialog {

@@ -1,6 +1,7 @@
 // The port's dialogs: one table from the kind of a core model to the form that shows it.
 #include <array>
 
+#include "AttribForm.h"
 #include "DriveListForm.h"
 #include "MainMenuForm.h"
 #include "MultiRequesterForm.h"
@@ -13,6 +14,7 @@
 #include "lister/DriveListWindow.h"
 #include "lister/Selection.h"
 #include "lister/SortOrderDialog.h"
+#include "operations/AttributeEngine.h"
 #include "operations/MultiRequester.h"
 
 using namespace tarvex;
@@ -58,13 +60,14 @@ struct DialogForm {
     void (*show)(Dialog&, TarvexWindow*);
 };
 
-constexpr std::array<DialogForm, 6> kDialogForms = {{
+constexpr std::array<DialogForm, 7> kDialogForms = {{
     {DialogKind::Requester, showRequester},
     {DialogKind::SortOrder, showOverActiveSide<SortOrderForm, SortOrderDialog>},
     {DialogKind::MainMenu, showCentred<MainMenuForm, MainMenu>},
     {DialogKind::Options, showCentred<OptionsForm, OptionsDialog>},
     {DialogKind::DriveList, showDriveList},
     {DialogKind::PatternSelect, showOverActiveSide<PatternSelectForm, PatternSelectWindow>},
+    {DialogKind::Attributes, showCentred<AttribForm, AttributeDialog>},
 }};
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "lister/DriveListWindow.h"
 #include "lister/Selection.h"
 #include "lister/SortOrderDialog.h"
+#include "operations/AttributeEngine.h"
 #include "operations/MultiRequester.h"
 
 namespace tarvex {
@@ -128,6 +129,9 @@ void ScriptedUi::ShowDialog(Dialog& dialog) {
         break;
     case DialogKind::PatternSelect:
         ShowPatternSelect(static_cast<PatternSelectWindow&>(dialog));
+        break;
+    case DialogKind::Attributes:
+        ShowAttributes(static_cast<AttributeDialog&>(dialog));
         break;
     }
 }

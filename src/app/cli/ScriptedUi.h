@@ -2,6 +2,7 @@
 // A user interface without a window: questions take queued answers, and everything
 // shown is recorded. The headless front end and the tests both use it.
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 
 namespace tarvex {
 
+class AttributeDialog;
 class DriveListWindow;
 class MainMenu;
 class MultiRequester;
@@ -53,6 +55,15 @@ public:
     const std::vector<FileRequest>& FileRequests() const { return fileRequests_; }
     const std::vector<ShownRequester>& Requesters() const { return requesters_; }
     int Pumps() const { return pumps_; }
+    // Cancel (answered Yes) or Skip is pressed when the running operation reaches its
+    // N-th entry (counting from 1); -1: never.
+    void CancelAt(int entry) { cancelAt_ = entry; }
+    void SkipAt(int entry) { skipAt_ = entry; }
+    // Runs at every turn of the message loop (tests interrupt runs with it).
+    std::function<void()> OnPump;
+    OperationWindow* OpenWindow() const { return window_; }
+    // Captions of the operation windows opened so far.
+    const std::vector<std::string>& OperationWindows() const { return operationWindows_; }
     bool MainWindowClosed() const { return closed_; }
 
     MessageAnswer MessageBox(const std::string& text, const std::string& title,
@@ -76,10 +87,15 @@ public:
     // headless instructions reach the menu's entries directly.
     virtual void ShowMainMenu(MainMenu& menu);
     virtual void ShowOptions(OptionsDialog&) {}
+    // A queued answer's text sets the four buttons ('i', 's', 'c' per attribute), its
+    // choice ends the dialog (OK, All or Cancel). Without an answer: Cancel.
+    virtual void ShowAttributes(AttributeDialog& dialog);
+    void OpenOperationWindow(OperationWindow& window) override;
+    void CloseOperationWindow() override { window_ = nullptr; }
     bool HasWindow(UiWindow) const override { return false; }
     void ShowWindow(UiWindow) override {}
     void SetBusy(bool) override {}
-    void Pump() override { ++pumps_; }
+    void Pump() override;
     void Changed(ViewPart, int) override {}
     void CloseMainWindow() override { closed_ = true; }
 
@@ -93,6 +109,10 @@ private:
     std::vector<FileRequest> fileRequests_;
     std::vector<ShownRequester> requesters_;
     int pumps_ = 0;
+    int cancelAt_ = -1;
+    int skipAt_ = -1;
+    OperationWindow* window_ = nullptr;
+    std::vector<std::string> operationWindows_;
     bool closed_ = false;
 };
 
