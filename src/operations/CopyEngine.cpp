@@ -54,13 +54,13 @@ void PassOverContents(OperationWindow& window, size_t index) {
     }
 }
 
-void CopyDirectory(OperationWindow& window, size_t index) {
+void CopyDirectory(OperationWindow& window, size_t index, bool destinationExists) {
     App& app = window.AppOf();
     OperationEntry& entry = window.List[index];
-    if (platform::PathExists(entry.Destination) && !platform::IsSymbolicLink(entry.Destination) &&
+    if (destinationExists && !platform::IsSymbolicLink(entry.Destination) &&
         platform::IsDirectory(entry.Destination))
         return;
-    if (platform::PathExists(entry.Destination)) {
+    if (destinationExists) {
         MessageAnswer answer =
             app.ui.MessageBox(app.Text(DirectoryOntoFile), app.Text(ErrorTitle),
                               MessageButtons::YesNoCancel, MessageIcon::Critical);
@@ -106,9 +106,9 @@ int AskReplace(App& app, const OperationEntry& entry) {
 enum class Target { New, Replace, Skip };
 
 // Step 7: what to do about an existing destination.
-Target DecideTarget(OperationWindow& window, OperationEntry& entry) {
+Target DecideTarget(OperationWindow& window, OperationEntry& entry, bool destinationExists) {
     App& app = window.AppOf();
-    if (!platform::PathExists(entry.Destination))
+    if (!destinationExists)
         return Target::New;
     if (!platform::IsSymbolicLink(entry.Destination) && platform::IsDirectory(entry.Destination)) {
         if (Asks(app, FileOntoDirectory, MessageButtons::YesNo, MessageAnswer::Yes))
@@ -242,7 +242,7 @@ void CopyData(OperationWindow& window, OperationEntry& entry, platform::File& so
     entry.Status = 2;
 }
 
-void CopyFile(OperationWindow& window, OperationEntry& entry) {
+void CopyFile(OperationWindow& window, OperationEntry& entry, bool destinationExists) {
     App& app = window.AppOf();
     const bool isLink = platform::IsSymbolicLink(entry.Source);
     if (!platform::PathExists(entry.Source)) {
@@ -256,7 +256,7 @@ void CopyFile(OperationWindow& window, OperationEntry& entry) {
         if (!OpenSource(window, entry, source))
             return;
     }
-    Target target = DecideTarget(window, entry);
+    Target target = DecideTarget(window, entry, destinationExists);
     if (target == Target::Skip) {
         app.operation.SkipCurrentFile = true;
         return;
@@ -267,9 +267,9 @@ void CopyFile(OperationWindow& window, OperationEntry& entry) {
         CopyData(window, entry, source, target);
 }
 
-bool IsSelfCopy(const OperationEntry& entry) {
+bool IsSelfCopy(const OperationEntry& entry, bool destinationExists) {
     return EqualsNoCase(entry.Source, entry.Destination) ||
-           platform::SameFile(entry.Source, entry.Destination);
+           (destinationExists && platform::SameFile(entry.Source, entry.Destination));
 }
 
 void CopyEntry(OperationWindow& window, size_t index) {
@@ -280,14 +280,16 @@ void CopyEntry(OperationWindow& window, size_t index) {
         return;
     }
     window.ShowPaths(entry.Source, entry.Destination);
-    if (entry.Size != kDirectorySize && IsSelfCopy(entry)) {
+    // Looking up a missing name reads its directory, so it is looked up once.
+    const bool destinationExists = platform::PathExists(entry.Destination);
+    if (entry.Size != kDirectorySize && IsSelfCopy(entry, destinationExists)) {
         if (Asks(app, OntoItself, MessageButtons::YesNo, MessageAnswer::Yes))
             app.operation.CancelRequested = true;
         app.operation.SkipCurrentFile = true;
     } else if (entry.Size == kDirectorySize) {
-        CopyDirectory(window, index);
+        CopyDirectory(window, index, destinationExists);
     } else {
-        CopyFile(window, entry);
+        CopyFile(window, entry, destinationExists);
     }
     window.FinishEntry(entry);
 }
