@@ -216,10 +216,11 @@ bool ShowCopyForm(App& app) {
     app.ui.OpenOperationWindow(window);
     Activate(app, window);
     app.ui.CloseOperationWindow();
+    // The statuses come back in both modes: after a modeless run the listers are
+    // brought up to date from them too, so a failed move never vanishes from view.
     if (app.operation.ModelessOperation)
         ShowErrorNames(app, window.List);
-    else
-        app.operation.OperationList = window.List;
+    app.operation.OperationList = window.List;
     app.window.TimerEnabled = timerWas;
     return true;
 }

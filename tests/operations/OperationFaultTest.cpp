@@ -162,9 +162,11 @@ TEST(OperationFaults, ModelessRunListsAtMostFiftyErrors) {
     for (int i = 0; i < 60; ++i)
         t.Answer(Choice::No); // onto itself: do not cancel
     CopyCommand(t.app, CopyKind::Copy);
-    const ShownMessage& last = t.ui.Messages().back();
-    EXPECT_EQ(last.text.find("Errors:"), 0u);
-    EXPECT_EQ(std::count(last.text.begin(), last.text.end(), '\r'), 50);
+    auto errors =
+        std::find_if(t.ui.Messages().begin(), t.ui.Messages().end(),
+                     [](const ShownMessage& m) { return m.text.rfind("Errors:", 0) == 0; });
+    ASSERT_NE(errors, t.ui.Messages().end());
+    EXPECT_EQ(std::count(errors->text.begin(), errors->text.end(), '\r'), 50);
 }
 
 } // namespace
