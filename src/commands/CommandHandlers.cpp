@@ -13,6 +13,7 @@
 #include "core/FixedTexts.h"
 #include "core/Messages.h"
 #include "core/SetOption.h"
+#include "core/TextUtil.h"
 #include "filetypes/FileTypeActions.h"
 #include "lister/BufferRing.h"
 #include "lister/DriveList.h"
@@ -24,7 +25,11 @@
 #include "lister/SideCopy.h"
 #include "lister/SortOrderDialog.h"
 #include "lister/Tree.h"
+#include "operations/CopyCommands.h"
+#include "operations/DeleteCommands.h"
 #include "operations/MultiRequester.h"
+#include "operations/NameCommands.h"
+#include "operations/OperationDriver.h"
 #include "platform/Drives.h"
 #include "platform/Programs.h"
 #include "platform/ShortNames.h"
@@ -89,12 +94,37 @@ void RefreshDriveDir(App& app, int) {
     ReReadOther(app);
 }
 
+void Delete(App& app, int) {
+    // "*!DeleteSecure" is found as "*!Delete" with the argument Secure.
+    bool secure =
+        app.commands.CommandArgumentGiven && EqualsNoCase(app.commands.CommandArgument, "Secure");
+    DeleteCommand(app, secure ? "SecureDeleteI" : "Delete");
+}
+
+void MakeDir(App& app, int) {
+    MakeDirectoryCommand(app, app.commands.CommandArgumentGiven ? app.commands.CommandArgument
+                                                                : std::string());
+}
+
+void SaveList(App& app, int) {
+    SaveOutputList(app, app.commands.CommandArgumentGiven ? app.commands.CommandArgument
+                                                          : std::string());
+}
+
 template <int Preset> void SelectPreset(App& app, int) {
     OpenPatternSelect(app, Preset);
 }
 
-constexpr std::array<CommandRoute, 49> kRoutes = {{
+constexpr std::array<CommandRoute, 63> kRoutes = {{
     {1, SelectPreset<0>, R::None},
+    {2, [](App& app, int) { ByteCountCommand(app); }, R::WhenSource},
+    {3, MakeDir, R::WhenSource},
+    {5, [](App& app, int) { RenameCommand(app); }, R::WhenSource},
+    {6, [](App& app, int) { CopyCommand(app, CopyKind::Copy); }, R::WhenEither},
+    {7, [](App& app, int) { CopyCommand(app, CopyKind::Move); }, R::WhenEither},
+    {8, Delete, R::None},
+    {9, [](App& app, int) { CloneCommand(app); }, R::WhenSource},
+    {10, [](App& app, int) { AttributesCommand(app); }, R::WhenSource},
     {11, [](App& app, int) { RunViewer(app, AsciiViewer); }, R::None},
     {12, [](App& app, int) { RunViewer(app, AsciiEditor); }, R::WhenSource},
     {13, [](App& app, int) { NewFile(app); }, R::WhenSource},
@@ -115,6 +145,8 @@ constexpr std::array<CommandRoute, 49> kRoutes = {{
     {29, [](App& app, int) { app.ui.ResizeWindow(WindowResize::SmallHeight); }, R::None},
     {30, [](App& app, int) { DirTop(app); }, R::None},
     {31, [](App& app, int) { DirBottom(app); }, R::None},
+    {32, [](App& app, int) { CopyCommand(app, CopyKind::CopyAs); }, R::WhenEither},
+    {33, [](App& app, int) { CopyCommand(app, CopyKind::MoveAs); }, R::WhenEither},
     {37, Review, R::None},
     {38, [](App& app, int) { FirstSelected(app); }, R::None},
     {42, Relabel, R::WhenSource},
@@ -124,6 +156,8 @@ constexpr std::array<CommandRoute, 49> kRoutes = {{
     {47, [](App& app, int) { RunSortOrder(app); }, R::None},
     {48, NetworkConnect, R::None},
     {49, NetworkDisconnect, R::None},
+    {50, [](App& app, int) { TouchCommand(app); }, R::WhenSource},
+    {51, SaveList, R::None},
     {55, GotoDirCommand, R::None},
     {57, [](App& app, int) { ShowBuffers(app); }, R::None},
     {60, [](App& app, int) { DisplayDirInOtherWindow(app); }, R::None},
@@ -139,10 +173,12 @@ constexpr std::array<CommandRoute, 49> kRoutes = {{
     {76, [](App& app, int) { AddPathToDriveList(app); }, R::WhenSource},
     {77, Message, R::None},
     {78, RunRequester, R::None},
+    {81, [](App& app, int) { DeleteCommand(app, "SecureDeleteI"); }, R::WhenSource},
+    {82, [](App& app, int) { DeleteCommand(app, "SecureDeleteII"); }, R::WhenSource},
     {84, CloseList, R::None},
     {86, Set, R::None},
-    {kFileTypeCommand, [](App& app, int) { RunMatchedFileType(app); }, R::None},
     {kExternalCommand, RunExternalCommand, R::None},
+    {kFileTypeCommand, [](App& app, int) { RunMatchedFileType(app); }, R::None},
 }};
 
 } // namespace

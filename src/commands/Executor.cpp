@@ -33,6 +33,7 @@ void ClearPerCommandFlags(App& app) {
     app.operation.ReplaceAllNames = false;
     app.operation.DeleteAllReadOnly = false;
     app.operation.KeepAllReadOnly = false;
+    app.operation.DeleteNoAsk = false;
     app.operation.CancelRequested = false;
     app.ScriptAbort = false;
 }

@@ -17,6 +17,7 @@ enum class DialogKind {
     ScriptWait,
     // RequesterScriptWindow: the window of a requester script.
     ScriptRequester,
+    Attributes, // AttributeDialog
 };
 
 class Dialog {

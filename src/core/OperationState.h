@@ -1,6 +1,7 @@
 #pragma once
 // The run state the file operations share: cancel and skip flags and the answers that
 // hold for the rest of a command.
+#include <array>
 #include <string>
 
 #include "core/OperationEntry.h"
@@ -21,6 +22,11 @@ struct OperationState {
     bool ReplaceAllNames = false;
     bool DeleteAllReadOnly = false;
     bool KeepAllReadOnly = false;
+    bool DeleteNoAsk = false; // "All" in the delete confirmation
+    // The attribute dialog's answer: per R, H, S, A 0 ignore, 1 set, 2 clear.
+    std::array<int, 4> AttributeRequest{};
+    bool AttributeAll = false; // also stops the date question
+    double TouchDate = 0;      // the moment "Touch" sets, local days since 1899-12-30
 };
 
 } // namespace tarvex

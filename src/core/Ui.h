@@ -26,18 +26,20 @@ enum class ViewPart {
     StatusLine,
     Caption, // the window caption
     OutputList,
-    SideButtons,   // side-copy caption and the like
-    Colors,        // window and entry colours
-    Font,          // lister font and row height
-    Layout,        // the whole window has to be laid out again
-    Focus,         // the active side's path field takes the focus
-    Geometry,      // size and place the window from the configured geometry
-    SavedPosition, // move the window to the saved left and top position
-    Texts,         // captions and tool tips from the interface texts
-    Buttons,       // the button bank's buttons, sliders and captions
+    SideButtons,     // side-copy caption and the like
+    Colors,          // window and entry colours
+    Font,            // lister font and row height
+    Layout,          // the whole window has to be laid out again
+    Focus,           // the active side's path field takes the focus
+    Geometry,        // size and place the window from the configured geometry
+    SavedPosition,   // move the window to the saved left and top position
+    Texts,           // captions and tool tips from the interface texts
+    Buttons,         // the button bank's buttons, sliders and captions
+    OperationWindow, // the open operation window's labels and bars
 };
 
 class Dialog;
+class OperationWindow;
 
 enum class WindowResize {
     FullHeight,  // top 0, the screen's height
@@ -63,6 +65,11 @@ public:
 
     // Resizes the main window unless it is minimised or maximised.
     virtual void ResizeWindow(WindowResize resize) = 0;
+    // The operation window: shown while an operation runs (modal or kept on top), its
+    // labels and bars follow Changed(ViewPart::OperationWindow); the engine keeps running
+    // in the core and calls Pump between blocks.
+    virtual void OpenOperationWindow(OperationWindow& /*window*/) {}
+    virtual void CloseOperationWindow() {}
     virtual void SetBusy(bool busy) = 0; // the hourglass pointer
     virtual void Pump() = 0;             // run the message loop once
     // `side` is 0 or 1 for per-side parts, -1 otherwise.

@@ -26,12 +26,23 @@ void PressDefault(MultiRequester& requester) {
     requester.Close();
 }
 
+// "UPPER<tab>LOWER" fills both fields; without a tab the text fills the main field.
+void FillTexts(MultiRequester& requester, const std::string& text) {
+    size_t tab = text.find('\t');
+    if (tab == std::string::npos) {
+        requester.MainText = text;
+        return;
+    }
+    requester.SecondText = text.substr(0, tab);
+    requester.MainText = text.substr(tab + 1);
+}
+
 } // namespace
 
 void ScriptedUi::ShowRequester(MultiRequester& requester) {
     if (auto queued = TakeAnswer()) {
         if (queued->hasText)
-            requester.MainText = queued->text;
+            FillTexts(requester, queued->text);
         requester.Press(ButtonIndex(queued->choice));
     }
     if (!requester.Closed())

@@ -9,6 +9,7 @@
 #include "core/TextUtil.h"
 #include "lister/DriveListWindow.h"
 #include "lister/SortOrderDialog.h"
+#include "operations/AttributeEngine.h"
 #include "operations/MultiRequester.h"
 #include "session/MainMenu.h"
 #include "session/OptionsDialog.h"
@@ -85,11 +86,14 @@ std::optional<Choice> ChoiceFromWord(const std::string& word) {
 
 void ScriptedUi::Pump() {
     ++pumps_;
+    if (OnPump)
+        OnPump();
     if (action_ && pumps_ >= actionAt_) {
         std::function<void()> action = std::move(action_);
         action_ = nullptr;
         action();
     }
+    PressQueuedOperationButtons();
 }
 
 void ScriptedUi::AtPump(int count, std::function<void()> action) {
@@ -151,6 +155,9 @@ void ScriptedUi::ShowDialog(Dialog& dialog) {
         break;
     case DialogKind::ScriptRequester:
         ShowScriptRequester(static_cast<RequesterScriptWindow&>(dialog));
+        break;
+    case DialogKind::Attributes:
+        ShowAttributes(static_cast<AttributeDialog&>(dialog));
         break;
     }
 }

@@ -11,6 +11,7 @@
 
 namespace tarvex {
 
+class AttributeDialog;
 class DriveListWindow;
 class MainMenu;
 class MultiRequester;
@@ -69,6 +70,15 @@ public:
     const std::vector<FileRequest>& FileRequests() const { return fileRequests_; }
     const std::vector<ShownRequester>& Requesters() const { return requesters_; }
     int Pumps() const { return pumps_; }
+    // Cancel (answered Yes) or Skip is pressed when the running operation reaches its
+    // N-th entry (counting from 1); -1: never.
+    void CancelAt(int entry) { cancelAt_ = entry; }
+    void SkipAt(int entry) { skipAt_ = entry; }
+    // Runs at every turn of the message loop (tests interrupt runs with it).
+    std::function<void()> OnPump;
+    OperationWindow* OpenWindow() const { return window_; }
+    // Captions of the operation windows opened so far.
+    const std::vector<std::string>& OperationWindows() const { return operationWindows_; }
     bool MainWindowClosed() const { return closed_; }
 
     MessageAnswer MessageBox(const std::string& text, const std::string& title,
@@ -98,6 +108,11 @@ public:
     // headless instructions reach the menu's entries directly.
     virtual void ShowMainMenu(MainMenu& menu);
     virtual void ShowOptions(OptionsDialog&) {}
+    // A queued answer's text sets the four buttons ('i', 's', 'c' per attribute), its
+    // choice ends the dialog (OK, All or Cancel). Without an answer: Cancel.
+    virtual void ShowAttributes(AttributeDialog& dialog);
+    void OpenOperationWindow(OperationWindow& window) override;
+    void CloseOperationWindow() override { window_ = nullptr; }
     bool HasWindow(UiWindow) const override { return false; }
     void ShowWindow(UiWindow) override {}
     void SetBusy(bool) override {}
@@ -122,6 +137,9 @@ protected:
     std::optional<QueuedAnswer> TakeAnswer();
 
 private:
+    // Cancel and Skip of the operation window, when its run reached the entry asked for.
+    void PressQueuedOperationButtons();
+
     std::deque<QueuedAnswer> answers_;
     std::vector<ShownMessage> messages_;
     std::vector<FileRequest> fileRequests_;
@@ -132,6 +150,10 @@ private:
     int pumps_ = 0;
     int actionAt_ = 0;
     std::function<void()> action_;
+    int cancelAt_ = -1;
+    int skipAt_ = -1;
+    OperationWindow* window_ = nullptr;
+    std::vector<std::string> operationWindows_;
     bool closed_ = false;
     bool runsPrograms_ = true;
     bool resultWithoutRunning_ = true;

@@ -5,13 +5,23 @@
 
 namespace tarvex {
 
+class OperationWindow;
+
 enum KillFileResult : int {
     KillKept = 0, // the file was not deleted
     KillDeleted = 1,
     KillNoFile = 999, // there was no such file
 };
 
-// Deletes one file that is to be replaced or removed.
-int KillFile(App& app, std::string_view path);
+enum class KillMode {
+    Delete,      // delete the file (overwriting it first for the secure deletes)
+    ConsentOnly, // apply the read-only policy only: a copy replaces the file afterwards
+};
+
+// Deletes one file that is to be replaced or removed, with the read-only policy. In an
+// operation window, errors go through its error policy and the secure deletes of its
+// operation overwrite the file first; a symbolic link is removed, never its target.
+int KillFile(App& app, std::string_view path, OperationWindow* window = nullptr,
+             KillMode mode = KillMode::Delete);
 
 } // namespace tarvex

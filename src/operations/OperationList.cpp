@@ -1,5 +1,6 @@
 #include "operations/OperationList.h"
 
+#include "lister/Display.h"
 #include "platform/Attributes.h"
 #include "platform/DirectorySearch.h"
 #include "platform/Links.h"
@@ -92,7 +93,7 @@ BuiltOperationList BuildOperationList(App& app, int sourceSide, std::string_view
         if (!dirEntry.Selected)
             continue;
         OperationEntry entry;
-        entry.Source = platform::JoinPath(sourceDir, dirEntry.Name);
+        entry.Source = platform::JoinPath(sourceDir, EntryName(app, dirEntry));
         entry.Destination = DestinationFor(entry.Source, sourceDir, destinationDir);
         entry.ListerRow = row;
         entry.TopLevel = true;

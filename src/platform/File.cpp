@@ -20,6 +20,7 @@ constexpr ModeFlags modeFlags[] = {
     {OpenMode::Write, O_WRONLY | O_CREAT | O_TRUNC},
     {OpenMode::ReadWrite, O_RDWR},
     {OpenMode::Append, O_WRONLY | O_CREAT | O_APPEND},
+    {OpenMode::CreateNew, O_WRONLY | O_CREAT | O_EXCL},
 };
 
 int FlagsOf(OpenMode mode) {
@@ -130,6 +131,28 @@ std::optional<uint64_t> File::Size() const {
     if (fd_ < 0 || ::fstat(fd_, &info) != 0)
         return std::nullopt;
     return uint64_t(info.st_size);
+}
+
+int64_t File::CopyTo(File& destination, int64_t count, std::error_code& error) {
+    ssize_t copied = ::copy_file_range(fd_, nullptr, destination.fd_, nullptr, size_t(count), 0);
+    if (copied >= 0)
+        return copied;
+    if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP &&
+        errno != EBADF) {
+        error = detail::LastError();
+        return -1;
+    }
+    // A file system without the in-kernel copy: through a buffer of at most 256 KiB.
+    char buffer[1 << 18];
+    int64_t wanted = count < int64_t(sizeof buffer) ? count : int64_t(sizeof buffer);
+    int64_t got = Read(buffer, wanted, error);
+    if (got <= 0)
+        return got;
+    return destination.Write(buffer, got, error) ? got : -1;
+}
+
+std::error_code File::Sync() {
+    return ::fsync(fd_) == 0 ? std::error_code() : detail::LastError();
 }
 
 void File::Close() {

@@ -32,7 +32,13 @@ std::optional<std::string> ReadWholeFile(std::string_view drivePath);
 // is refused.
 std::error_code WriteFileAtomic(std::string_view drivePath, std::string_view contents);
 
-enum class OpenMode { Read, Write /* create or truncate */, ReadWrite /* existing */, Append };
+enum class OpenMode {
+    Read,
+    Write /* create or truncate */,
+    ReadWrite /* existing */,
+    Append,
+    CreateNew /* a new file only; never through a link */
+};
 
 class File {
 public:
@@ -54,6 +60,12 @@ public:
     bool Seek(int64_t position, std::error_code& error);
     int64_t Position() const;
     std::optional<uint64_t> Size() const;
+    // Copies up to `count` bytes from this file's position to `destination`'s, in the
+    // kernel where it can (copy_file_range), else by reading and writing. Returns the
+    // bytes copied (0 at the end of the source), -1 on error.
+    int64_t CopyTo(File& destination, int64_t count, std::error_code& error);
+    // Forces what was written to the disk.
+    std::error_code Sync();
     void Close();
 
 private:

@@ -1,6 +1,7 @@
 // The port's dialogs: one table from the kind of a core model to the form that shows it.
 #include <array>
 
+#include "AttribForm.h"
 #include "DriveListForm.h"
 #include "MainMenuForm.h"
 #include "MultiRequesterForm.h"
@@ -14,6 +15,7 @@
 #include "commands/PatternSelect.h"
 #include "lister/DriveListWindow.h"
 #include "lister/SortOrderDialog.h"
+#include "operations/AttributeEngine.h"
 #include "operations/MultiRequester.h"
 #include "session/MainMenu.h"
 
@@ -60,7 +62,7 @@ struct DialogForm {
     void (*show)(Dialog&, TarvexWindow*);
 };
 
-constexpr std::array<DialogForm, 8> kDialogForms = {{
+constexpr std::array<DialogForm, 9> kDialogForms = {{
     {DialogKind::Requester, showRequester},
     {DialogKind::SortOrder, showOverActiveSide<SortOrderForm, SortOrderDialog>},
     {DialogKind::MainMenu, showCentred<MainMenuForm, MainMenu>},
@@ -69,6 +71,7 @@ constexpr std::array<DialogForm, 8> kDialogForms = {{
     {DialogKind::PatternSelect, showOverActiveSide<PatternSelectForm, PatternSelectWindow>},
     {DialogKind::ScriptWait, showCentred<ScriptWaitForm, ScriptWaitWindow>},
     {DialogKind::ScriptRequester, showCentred<RequesterScriptForm, RequesterScriptWindow>},
+    {DialogKind::Attributes, showCentred<AttribForm, AttributeDialog>},
 }};
 
 } // namespace

@@ -5,8 +5,10 @@
 #include <QMessageBox>
 
 #include "Colors.h"
+#include "CopyForm.h"
 #include "TarvexWindow.h"
 #include "core/TextUtil.h"
+#include "operations/OperationWindow.h"
 #include "platform/Paths.h"
 
 using namespace tarvex;
@@ -111,7 +113,34 @@ void QtUi::Pump() {
     QCoreApplication::processEvents();
 }
 
+QtUi::QtUi() = default;
+QtUi::~QtUi() = default;
+
+// The window shows over the main window; a modal run blocks the main window, a modeless
+// one leaves it usable (the engine still runs between the event loop's turns).
+void QtUi::OpenOperationWindow(tarvex::OperationWindow& window) {
+    copyForm_ = std::make_unique<CopyForm>(window, window_);
+    copyForm_->setWindowModality(window.Modal ? Qt::ApplicationModal : Qt::NonModal);
+    if (!window.Modal)
+        copyForm_->setWindowFlag(Qt::WindowStaysOnTopHint);
+    if (window_)
+        window_->centreDialog(copyForm_.get());
+    copyForm_->show();
+    QCoreApplication::processEvents();
+}
+
+void QtUi::CloseOperationWindow() {
+    if (copyForm_)
+        copyForm_->hide();
+    copyForm_.reset();
+}
+
 void QtUi::Changed(ViewPart part, int side) {
+    if (part == ViewPart::OperationWindow) {
+        if (copyForm_)
+            copyForm_->refresh();
+        return;
+    }
     if (window_)
         window_->refresh(part, side);
 }

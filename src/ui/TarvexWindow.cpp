@@ -138,6 +138,8 @@ void TarvexWindow::refresh(ViewPart part, int side) {
     case ViewPart::OutputList:
         area_->refreshOutputList();
         break;
+    case ViewPart::OperationWindow: // the port's operation window draws itself
+        break;
     case ViewPart::SideButtons:
         area_->sideCopyButton()->setText(toQString(app_.window.SideCopyCaption));
         break;

@@ -176,6 +176,30 @@ void Answer(CliSession& s, const CliArgs& args, std::ostream&) {
     s.ui().QueueAnswer(answer);
 }
 
+// ":attrib R H S A [all|cancel]": each of R, H, S, A is i, s or c.
+void Attrib(CliSession& s, const CliArgs& args, std::ostream&) {
+    QueuedAnswer answer;
+    for (size_t i = 0; i < 4 && i < args.words.size(); ++i)
+        answer.text += args.words[i].empty() ? 'i' : args.words[i][0];
+    answer.hasText = true;
+    if (args.words.size() > 4) {
+        std::optional<Choice> end = ChoiceFromWord(args.words[4]);
+        if (end && (*end == Choice::All || *end == Choice::Cancel))
+            answer.choice = *end;
+    }
+    s.ui().QueueAnswer(answer);
+}
+
+void CancelAt(CliSession& s, const CliArgs& args, std::ostream&) {
+    if (!args.words.empty())
+        s.ui().CancelAt(int(LeadingNumber(args.words[0])));
+}
+
+void SkipAt(CliSession& s, const CliArgs& args, std::ostream&) {
+    if (!args.words.empty())
+        s.ui().SkipAt(int(LeadingNumber(args.words[0])));
+}
+
 void ClockInstruction(CliSession& s, const CliArgs& args, std::ostream&) {
     if (!args.words.empty())
         s.clock().SetTimeOfDay(LeadingNumber(args.words[0]));
@@ -384,6 +408,9 @@ const std::vector<CliInstruction>& CliInstructionTable() {
         {"opt", OptionInstruction},
         {"setting", Setting},
         {"answer", Answer},
+        {"attrib", Attrib},
+        {"cancelat", CancelAt},
+        {"skipat", SkipAt},
         {"clock", ClockInstruction},
         {"tick", Tick},
         {"options", PrintOptions},

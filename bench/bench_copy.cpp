@@ -1,0 +1,147 @@
+// Copies a 1 GiB file and a tree of 20,000 small files through the core's copy engine
+// (operation list, block copy with progress, metadata) and times `cp -r` on the same
+// data in the same run. Runs are paired and alternate which goes first, so the shared
+// machine's noise falls on both sides alike. Also reports the memory the copy took.
+//
+//   bench_copy [SMALL_FILES] [MEGABYTES] [RUNS]
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "core/App.h"
+#include "headless/ScriptedUi.h"
+#include "lister/Activation.h"
+#include "lister/BufferRing.h"
+#include "lister/DirectoryReader.h"
+#include "lister/Display.h"
+#include "lister/DriveList.h"
+#include "operations/CopyCommands.h"
+#include "platform/Drives.h"
+#include "platform/Paths.h"
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+long ResidentKilobytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+void MakeBigFile(const fs::path& file, int megabytes) {
+    fs::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    std::vector<char> block(1 << 20);
+    for (int m = 0; m < megabytes; ++m) {
+        for (size_t i = 0; i < block.size(); i += 4096)
+            block[i] = char(m + i);
+        out.write(block.data(), std::streamsize(block.size()));
+    }
+}
+
+void MakeTree(const fs::path& dir, int count) {
+    for (int i = 0; i < count; ++i) {
+        fs::path sub = dir / ("d" + std::to_string(i / 500));
+        fs::create_directories(sub);
+        std::ofstream(sub / ("file" + std::to_string(i) + ".txt")) << "small file " << i;
+    }
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+struct Bench {
+    tarvex::ScriptedUi ui;
+    tarvex::ManualClock clock;
+    tarvex::App app{ui, clock};
+
+    double Ours(const std::string& sourceDir, const std::string& name) {
+        fs::remove_all(platform::ToHostPath("D:\\out").value());
+        fs::create_directories(platform::ToHostPath("D:\\out").value());
+        tarvex::ActivateSide(app, 1);
+        tarvex::ReadDirectory(app, "D:\\out");
+        tarvex::ActivateSide(app, 0);
+        tarvex::ReadDirectory(app, sourceDir);
+        for (tarvex::DirEntry& entry : app.Sides[0].Entries)
+            entry.Selected = entry.Name == name;
+        auto start = Clock::now();
+        tarvex::CopyCommand(app, tarvex::CopyKind::Copy);
+
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    }
+};
+
+double Cp(const fs::path& source, const fs::path& out) {
+    fs::remove_all(out);
+    fs::create_directories(out);
+    std::string command = "cp -r '" + source.string() + "' '" + out.string() + "/'";
+    auto start = Clock::now();
+    if (std::system(command.c_str()) != 0)
+        std::exit(1);
+
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void Report(const char* what, const std::vector<double>& ours, const std::vector<double>& cp) {
+    std::vector<double> ratios;
+    for (size_t i = 0; i < ours.size(); ++i)
+        ratios.push_back(ours[i] / cp[i]);
+    std::printf("%s: tarvex %.3f s, cp -r %.3f s (medians); paired ratio median %.2f "
+                "(target at most 1.10)\n",
+                what, Median(ours), Median(cp), Median(ratios));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int smallFiles = argc > 1 ? std::atoi(argv[1]) : 20000;
+    const int megabytes = argc > 2 ? std::atoi(argv[2]) : 1024;
+    const int runs = argc > 3 ? std::atoi(argv[3]) : 3;
+    fs::path root = fs::temp_directory_path() / "tarvex-bench-copy";
+    if (!fs::exists(root / "src" / "big.bin"))
+        MakeBigFile(root / "src" / "big.bin", megabytes);
+    if (!fs::exists(root / "src" / "tree"))
+        MakeTree(root / "src" / "tree", smallFiles);
+
+    platform::DriveMap map;
+    map.Add({'D', root.string(), platform::DriveType::Fixed, "BENCH"});
+    platform::InstallDriveMap(map);
+    platform::SetMachineFolders(root.string(), root.string());
+    Bench bench;
+    tarvex::ReadDrives(bench.app);
+    tarvex::CreateBufferRings(bench.app);
+
+    long before = ResidentKilobytes();
+    std::vector<double> oursBig, cpBig, oursTree, cpTree;
+    for (int run = 0; run < runs; ++run) {
+        const bool oursFirst = run % 2 == 0;
+        if (!oursFirst)
+            cpBig.push_back(Cp(root / "src" / "big.bin", root / "cpout"));
+        oursBig.push_back(bench.Ours("D:\\src", "big.bin"));
+        if (oursFirst)
+            cpBig.push_back(Cp(root / "src" / "big.bin", root / "cpout"));
+        if (!oursFirst)
+            cpTree.push_back(Cp(root / "src" / "tree", root / "cpout"));
+        oursTree.push_back(bench.Ours("D:\\src", "tree"));
+        if (oursFirst)
+            cpTree.push_back(Cp(root / "src" / "tree", root / "cpout"));
+    }
+    long after = ResidentKilobytes();
+    Report("1 GiB file", oursBig, cpBig);
+    Report("20,000 small files", oursTree, cpTree);
+    std::printf("memory: %.1f MB resident above the start\n", (after - before) / 1024.0);
+    fs::remove_all(root / "out");
+    fs::remove_all(root / "cpout");
+    return 0;
+}
