@@ -50,7 +50,8 @@ bool OpenWithAssociation(std::string_view drivePath, std::string_view workingDir
 // The "Open" call on a file (drive form): an executable file runs with `parameters`
 // (split as a shell would) in `workingDirectory`; the text editor the program names by
 // default (a "notepad.exe" this host does not have) opens the first parameter in the
-// user's text editor; anything else opens with its association. False when nothing
+// user's text editor; a ".BAT" file runs in the batch runner in a terminal window;
+// anything else opens with its association. False when nothing
 // could be started.
 bool ShellOpen(std::string_view file, std::string_view parameters,
                std::string_view workingDirectory);

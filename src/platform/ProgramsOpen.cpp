@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "platform/Console.h"
 #include "platform/Paths.h"
 #include "platform/Programs.h"
 #include "platform/ShortNames.h"
@@ -92,6 +93,16 @@ bool StartWords(const std::vector<std::string>& words, std::string_view workingD
     return StartProgram(line, workingDirectory, WindowStyle::Normal);
 }
 
+// Console scripts the program's own batch runner understands.
+bool IsBatchFile(const std::string& hostPath) {
+    if (hostPath.size() < 4)
+        return false;
+    std::string ending = hostPath.substr(hostPath.size() - 4);
+    for (char& c : ending)
+        c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    return ending == ".bat";
+}
+
 } // namespace
 
 bool NamesMissingTextEditor(std::string_view program) {
@@ -113,6 +124,8 @@ bool ShellOpen(std::string_view file, std::string_view parameters,
     if (host.empty())
         return false;
     bool bareName = host.find('/') == std::string::npos;
+    if (!bareName && IsBatchFile(host) && Exists(host))
+        return StartBatchRunner(host, WindowStyle::Normal) != ConsoleStart::Failed;
     if (bareName ? InPath(host) : IsExecutableFile(host)) {
         std::vector<std::string> words{host};
         words.insert(words.end(), arguments.begin(), arguments.end());
