@@ -9,6 +9,7 @@
 #include "lister/DirectoryReader.h"
 #include "lister/Display.h"
 #include "lister/Filter.h"
+#include "lister/InstallListing.h"
 #include "platform/Memory.h"
 
 namespace tarvex {
@@ -116,20 +117,14 @@ bool ShowBuffer(App& app, int slot) {
     static_cast<ListingPlace&>(side) = buffer;
     static_cast<LineLayoutState&>(side) = buffer;
     side.Stored = buffer.Entries;
-    if (buffer.Entries)
-        side.Entries = *buffer.Entries;
-    else
-        side.Entries.clear();
+    std::vector<DirEntry> entries;
+    if (buffer.Entries && !buffer.IsEmpty)
+        entries = *buffer.Entries;
+    InstallListing(side, std::move(entries));
     for (int index : buffer.Selected) {
         if (index >= 0 && index < static_cast<int>(side.Entries.size()))
             side.Entries[static_cast<size_t>(index)].Selected = true;
     }
-    if (side.Entries.empty()) {
-        side.Entries.assign(1, DirEntry{});
-        side.IsEmpty = true;
-        side.LastIndex = 0;
-    }
-    side.VerticalScroll.Max = std::max(0, side.LastIndex - side.VisibleRows + 1);
     side.VerticalScroll.Value = std::min(side.TopIndex, side.VerticalScroll.Max);
     side.CursorFrame = app.options.On(Opt::KEYLINETOCLICK) && !side.IsEmpty;
     side.StatusStale = true;

@@ -7,6 +7,7 @@
 #include "core/TextUtil.h"
 #include "lister/Display.h"
 #include "lister/Filter.h"
+#include "lister/InstallListing.h"
 #include "lister/Sorting.h"
 #include "platform/Attributes.h"
 #include "platform/Files.h"
@@ -109,28 +110,18 @@ DirEntry MakeEntry(platform::FindData&& found) {
 void CompleteListing(App& app, std::vector<DirEntry>& read) {
     Side& side = app.Active();
     int n = static_cast<int>(read.size()) - 1;
-    side.VerticalScroll.Max = std::max(0, n - side.VisibleRows);
     side.VerticalScroll.LargeChange = std::max(1, side.VisibleRows);
     std::vector<uint32_t> order = SortedOrder(app, read, n);
     AutosenseNameWidth(app);
-    if (n <= 0) {
-        side.LastIndex = 0;
-        side.IsEmpty = true;
-        side.Entries.assign(1, DirEntry{});
-    } else {
-        side.LastIndex = n - 1;
-        side.IsEmpty = false;
+    std::vector<DirEntry> entries;
+    if (n > 0) {
         GroupOrder(app, read, order);
-        side.Entries = ArrangeListing(std::move(read), std::move(order));
+        entries = ArrangeListing(std::move(read), std::move(order));
     }
+    InstallListing(side, std::move(entries));
     side.Stored.reset();
     read.clear();
     app.ui.SetBusy(false);
-    side.TotalBytes = 0;
-    if (!side.IsEmpty) {
-        for (const DirEntry& entry : side.Entries)
-            side.TotalBytes += entry.Size;
-    }
     side.HorizontalScroll.Value = 0;
     side.HorizontalOffset = 0;
     side.HorizontalScroll.Max = std::max(0, ListingLineLength(side) - side.VisibleChars);

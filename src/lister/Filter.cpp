@@ -1,11 +1,11 @@
 #include "lister/Filter.h"
 
-#include <algorithm>
 #include <sstream>
 #include <vector>
 
 #include "core/TextUtil.h"
 #include "lister/Display.h"
+#include "lister/InstallListing.h"
 #include "lister/Wildcard.h"
 
 namespace tarvex {
@@ -55,13 +55,7 @@ void ApplyFilter(App& app, const std::string& text) {
         if (FilterKeeps(UpperCase(EntryName(app, entry)), words))
             kept.push_back(entry);
     }
-    side.IsEmpty = kept.empty();
-    side.LastIndex = side.IsEmpty ? 0 : static_cast<int>(kept.size()) - 1;
-    side.Entries = side.IsEmpty ? std::vector<DirEntry>(1) : std::move(kept);
-    side.TotalBytes = 0;
-    for (const DirEntry& entry : side.Entries)
-        side.TotalBytes += entry.Size;
-    side.VerticalScroll.Max = std::max(0, side.LastIndex - side.VisibleRows + 1);
+    InstallListing(side, std::move(kept));
     side.TopIndex = 0;
     side.CursorRow = 0;
     side.PathText = side.CurrentPath;

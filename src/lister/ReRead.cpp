@@ -6,6 +6,7 @@
 #include "lister/Activation.h"
 #include "lister/DirectoryReader.h"
 #include "lister/Display.h"
+#include "lister/InstallListing.h"
 #include "lister/SideCopy.h"
 #include "lister/Sorting.h"
 #include "lister/Tree.h"
@@ -108,12 +109,7 @@ void UpdateAfterRemoval(App& app, const OperationList& done) {
     for (DirEntry& entry : kept)
         read.push_back(std::move(entry));
     int n = static_cast<int>(read.size()) - 1;
-    side.Entries = GroupListing(app, read, n);
-    side.LastIndex = n - 1;
-    side.TotalBytes = 0;
-    for (const DirEntry& entry : side.Entries)
-        side.TotalBytes += entry.Size;
-    side.VerticalScroll.Max = std::max(0, side.LastIndex - side.VisibleRows + 1);
+    InstallListing(side, GroupListing(app, read, n));
     side.TopIndex = std::min(side.TopIndex, side.VerticalScroll.Max);
     side.VerticalScroll.Value = side.TopIndex;
     if (side.TopIndex == 0 && side.CursorRow > side.LastIndex)
