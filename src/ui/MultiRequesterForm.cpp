@@ -1,4 +1,5 @@
 #include "MultiRequesterForm.h"
+#include "TextPositions.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -35,18 +36,6 @@ QString messageText(const std::string& text) {
     result.replace("\r\n", "\n");
     result.replace('\r', '\n');
     return result;
-}
-
-// The core counts characters (code points); the line edit counts UTF-16 units.
-int characterPosition(const QString& text, int utf16Position) {
-    return static_cast<int>(text.left(utf16Position).toUcs4().size());
-}
-
-int utf16Position(const QString& text, int characters) {
-    int position = 0;
-    for (int counted = 0; counted < characters && position < text.size(); ++counted)
-        position += text.at(position).isHighSurrogate() && position + 1 < text.size() ? 2 : 1;
-    return position;
 }
 
 QLineEdit* makeField(const char* name, const std::string& contents, bool shown, QWidget* parent) {

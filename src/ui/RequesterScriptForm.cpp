@@ -1,4 +1,5 @@
 #include "RequesterScriptForm.h"
+#include "TextPositions.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,17 +26,6 @@ int pixels(double twips) {
 QRect rectOf(const RequesterElement& element) {
     return QRect(pixels(element.Left), pixels(element.Top), pixels(element.Width),
                  pixels(element.Height));
-}
-
-int characterPosition(const QString& text, int utf16Position) {
-    return static_cast<int>(text.left(utf16Position).toUcs4().size());
-}
-
-int utf16Position(const QString& text, int characters) {
-    int position = 0;
-    for (int counted = 0; counted < characters && position < text.size(); ++counted)
-        position += text.at(position).isHighSurrogate() && position + 1 < text.size() ? 2 : 1;
-    return position;
 }
 
 } // namespace

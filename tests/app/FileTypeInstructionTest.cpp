@@ -7,19 +7,12 @@
 #include <sstream>
 #include <string>
 
+#include "Instruction.h"
 #include "cli/CliSession.h"
 #include "support/TestMachine.h"
 
 namespace tarvex {
 namespace {
-
-std::string Instruction(CliSession& session, const std::string& line) {
-    std::ostringstream out;
-    std::ostringstream err;
-    session.Execute(line, out, err);
-    EXPECT_EQ(err.str(), "");
-    return out.str();
-}
 
 TEST(FileTypeInstruction, PrintsTheTableWithTheFiveActions) {
     CliSession session;

@@ -3,19 +3,12 @@
 #include <sstream>
 #include <string>
 
+#include "Instruction.h"
 #include "cli/CliSession.h"
 #include "operations/MultiRequester.h"
 
 namespace tarvex {
 namespace {
-
-std::string Instruction(CliSession& session, const std::string& line) {
-    std::ostringstream out;
-    std::ostringstream err;
-    session.Execute(line, out, err);
-    EXPECT_EQ(err.str(), "");
-    return out.str();
-}
 
 TEST(RequesterInstruction, QueuedAnswersAndTheRecordOfRequesters) {
     CliSession session;

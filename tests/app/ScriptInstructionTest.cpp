@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include "Instruction.h"
 #include "cli/BatchRunner.h"
 #include "cli/CliSession.h"
 #include "platform/Console.h"
@@ -14,14 +15,6 @@ namespace tarvex {
 namespace {
 
 using test::TestMachine;
-
-std::string Instruction(CliSession& session, const std::string& line) {
-    std::ostringstream out;
-    std::ostringstream err;
-    session.Execute(line, out, err);
-    EXPECT_EQ(err.str(), "");
-    return out.str();
-}
 
 class ScriptInstructionTest : public ::testing::Test {
 protected:
