@@ -7,7 +7,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build="$here/build"
 
 packages=(
-    build-essential cmake ninja-build pkg-config
+    build-essential cmake ninja-build pkg-config python3
     qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
     libarchive-dev libgtest-dev libgmock-dev
     xvfb xauth attr
