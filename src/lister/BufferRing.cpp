@@ -10,6 +10,7 @@
 #include "lister/Display.h"
 #include "lister/Filter.h"
 #include "lister/InstallListing.h"
+#include "lister/Scrolling.h"
 #include "platform/Memory.h"
 
 namespace tarvex {
@@ -126,6 +127,7 @@ bool ShowBuffer(App& app, int slot) {
             side.Entries[static_cast<size_t>(index)].Selected = true;
     }
     side.VerticalScroll.Value = std::min(side.TopIndex, side.VerticalScroll.Max);
+    FitHorizontalRange(side);
     side.CursorFrame = app.options.On(Opt::KEYLINETOCLICK) && !side.IsEmpty;
     side.StatusStale = true;
     ShowPathField(app, side);

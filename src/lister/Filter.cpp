@@ -6,6 +6,7 @@
 #include "core/TextUtil.h"
 #include "lister/Display.h"
 #include "lister/InstallListing.h"
+#include "lister/Scrolling.h"
 #include "lister/Wildcard.h"
 
 namespace tarvex {
@@ -56,6 +57,7 @@ void ApplyFilter(App& app, const std::string& text) {
             kept.push_back(entry);
     }
     InstallListing(side, std::move(kept));
+    FitHorizontalRange(side);
     side.TopIndex = 0;
     side.CursorRow = 0;
     side.PathText = side.CurrentPath;

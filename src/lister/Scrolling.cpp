@@ -27,6 +27,12 @@ void HorizontalScrollChanged(App& app, int sideIndex, int value) {
     RedisplaySide(app, sideIndex);
 }
 
+void FitHorizontalRange(Side& side) {
+    side.HorizontalScroll.Max = std::max(0, ListingLineLength(side) - side.VisibleChars);
+    side.HorizontalOffset = std::clamp(side.HorizontalOffset, 0, side.HorizontalScroll.Max);
+    side.HorizontalScroll.Value = side.HorizontalOffset;
+}
+
 void SetVisibleArea(App& app, int sideIndex, int rows, int chars) {
     Side& side = app.Sides[sideIndex];
     side.VisibleRows = std::clamp(rows, 1, kMaxRows);
@@ -34,10 +40,7 @@ void SetVisibleArea(App& app, int sideIndex, int rows, int chars) {
     int entries = side.IsEmpty ? 0 : side.LastIndex + 1;
     side.VerticalScroll.Max = std::max(0, entries - side.VisibleRows);
     side.VerticalScroll.LargeChange = side.VisibleRows;
-    int lineLength = ListingLineLength(side);
-    side.HorizontalScroll.Max = std::max(0, lineLength - side.VisibleChars);
-    side.HorizontalOffset = std::min(side.HorizontalOffset, side.HorizontalScroll.Max);
-    side.HorizontalScroll.Value = side.HorizontalOffset;
+    FitHorizontalRange(side);
     side.TopIndex = std::min(side.TopIndex, side.VerticalScroll.Max);
     side.VerticalScroll.Value = side.TopIndex;
     side.CursorRow = std::min(side.CursorRow, side.VisibleRows - 1);

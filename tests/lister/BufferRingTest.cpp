@@ -4,6 +4,7 @@
 
 #include "lister/BufferRing.h"
 #include "lister/DirectoryReader.h"
+#include "lister/Scrolling.h"
 #include "support/TestApp.h"
 
 namespace tarvex::test {
@@ -185,6 +186,21 @@ TEST_F(BufferRingTest, BufferCountIsClampedAndAskedFor) {
     EXPECT_EQ(t.ui.Messages().size(), 3u);
     EXPECT_EQ(t.ui.Messages()[0].text,
               "Number of Buffers changed !\rAll Buffers will be cleared !");
+}
+
+// A listing shown again from its buffer brings back the scroll range of its own lines.
+TEST_F(BufferRingTest, AShownBufferScrollsAsFarAsItsLines) {
+    t.machine.WriteFile("D:\\long\\" + std::string(120, 'n') + ".txt", "x");
+    t.app.options[Opt::AUTOSENSENAMELENGTH] = 1;
+    SetVisibleArea(t.app, 0, 20, 40);
+    ReadDirectory(t.app, "D:\\long");
+    int longRange = side().HorizontalScroll.Max;
+    ASSERT_GT(longRange, 0);
+    Open(0);
+    EXPECT_LT(side().HorizontalScroll.Max, longRange);
+    ShowBuffer(t.app, 0);
+    EXPECT_EQ(side().CurrentPath, "D:\\long");
+    EXPECT_EQ(side().HorizontalScroll.Max, longRange);
 }
 
 } // namespace
