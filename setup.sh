@@ -7,7 +7,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build="$here/build"
 
 packages=(
-    build-essential cmake ninja-build pkg-config python3
+    build-essential cmake ninja-build pkg-config python3 ccache
     qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
     libarchive-dev libgtest-dev libgmock-dev
     xvfb xauth attr
@@ -35,7 +35,8 @@ install_missing() {
 configure() {
     local dir="$1"
     shift
-    cmake -S "$here" -B "$dir" -G Ninja -DTARVEX_WERROR=ON "$@" >/dev/null
+    cmake -S "$here" -B "$dir" -G Ninja -DTARVEX_WERROR=ON \
+        -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@" >/dev/null
 }
 
 build_all() {
