@@ -5,6 +5,7 @@
 
 #include "platform/Files.h"
 #include "platform/HostAccess.h"
+#include "platform/NameCache.h"
 #include "platform/Paths.h"
 
 namespace platform {
@@ -72,11 +73,15 @@ File File::Open(std::string_view drivePath, OpenMode mode, std::error_code& erro
     error = HostToOpen(drivePath, mode, host);
     if (error)
         return File();
-    int fd = ::open(host.c_str(), FlagsOf(mode) | O_CLOEXEC, 0666);
+    const int flags = FlagsOf(mode);
+    const detail::AddedEntry added(host);
+    int fd = ::open(host.c_str(), flags | O_CLOEXEC, 0666);
     if (fd < 0) {
         error = detail::LastError();
         return File();
     }
+    if (flags & O_CREAT)
+        added.Added();
     File file(fd);
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
