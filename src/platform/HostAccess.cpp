@@ -140,6 +140,16 @@ std::optional<std::string> ResolveName(const std::string& hostDir, std::string_v
     return FindNameInDirectory(hostDir, decoded);
 }
 
+std::optional<std::string> ResolveMissingName(const std::string& hostDir,
+                                              const struct stat& folderInfo,
+                                              std::string_view driveName) {
+    struct stat info {};
+    std::string decoded = HostName(driveName);
+    if (decoded != driveName && StatHost(JoinHost(hostDir, driveName), info, Follow::No))
+        return std::string(driveName);
+    return FindNameCached(hostDir, decoded, StampOf(folderInfo));
+}
+
 std::string AliasInDirectory(const std::string& hostDir, std::string_view name) {
     if (IsValid83(name))
         return {};

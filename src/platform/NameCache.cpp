@@ -101,27 +101,33 @@ std::optional<std::string> AliasMatch(const FolderNames& folder, std::string_vie
 
 } // namespace
 
-std::optional<DirectoryStamp> StampOf(const std::string& hostDir) {
-    struct stat info {};
-    if (!StatHost(hostDir, info, Follow::Yes) || !S_ISDIR(info.st_mode))
-        return std::nullopt;
+DirectoryStamp StampOf(const struct stat& info) {
     return DirectoryStamp{info.st_dev,  info.st_ino,  info.st_mtim,
                           info.st_ctim, info.st_size, info.st_nlink};
 }
 
-std::optional<std::string> FindNameCached(const std::string& hostDir, std::string_view wanted) {
-    std::optional<DirectoryStamp> stamp = StampOf(hostDir);
+std::optional<DirectoryStamp> StampOf(const std::string& hostDir) {
+    struct stat info {};
+    if (!StatHost(hostDir, info, Follow::Yes) || !S_ISDIR(info.st_mode))
+        return std::nullopt;
+    return StampOf(info);
+}
+
+std::optional<std::string> FindNameCached(const std::string& hostDir, std::string_view wanted,
+                                          std::optional<DirectoryStamp> current) {
+    std::optional<DirectoryStamp> stamp = current ? current : StampOf(hostDir);
     if (!stamp)
         return std::nullopt;
     Cache& cache = TheCache();
     std::lock_guard guard(cache.lock);
     FolderNames* folder = cache.Find(hostDir);
-    if (!folder || !SameStamp(folder->stamp, *stamp))
+    if (!folder || !SameStamp(folder->stamp, *stamp)) {
         folder = &cache.Read(hostDir, *stamp);
-    // The folder may have changed while it was read: keep its names only if it did not.
-    std::optional<DirectoryStamp> after = StampOf(hostDir);
-    if (!after || !SameStamp(*after, *stamp))
-        folder->stamp = DirectoryStamp{};
+        // The folder may have changed while it was read: keep its names only if it did not.
+        std::optional<DirectoryStamp> after = StampOf(hostDir);
+        if (!after || !SameStamp(*after, *stamp))
+            folder->stamp = DirectoryStamp{};
+    }
     auto found = folder->first.find(Folded(wanted));
     if (found != folder->first.end())
         return std::string(found->second);

@@ -20,10 +20,13 @@ struct DirectoryStamp {
     nlink_t links = 0;
 };
 std::optional<DirectoryStamp> StampOf(const std::string& hostDir);
+DirectoryStamp StampOf(const struct stat& info);
 
 // FindNameInDirectory through the cache: the folder is read again whenever its stamp
-// differs from the one its names were read under.
-std::optional<std::string> FindNameCached(const std::string& hostDir, std::string_view wanted);
+// differs from the one its names were read under. `current` is the folder's stamp when the
+// caller has just taken it (saves a look at the folder).
+std::optional<std::string> FindNameCached(const std::string& hostDir, std::string_view wanted,
+                                          std::optional<DirectoryStamp> current = std::nullopt);
 
 // Lets the cache follow an entry this process adds, so its own writes do not make the
 // next look-up read the folder again. Taken just before the entry is made; Added() after
