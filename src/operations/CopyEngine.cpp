@@ -138,12 +138,7 @@ Target DecideTarget(OperationWindow& window, OperationEntry& entry, bool destina
 // The finished copy gets the permission bits, attributes and times of its source. An
 // attribute the destination's file system cannot hold does not undo the copy.
 void CopyMetadata(const OperationEntry& entry, const std::string& written) {
-    platform::CopyPermissions(entry.Source, written);
-    if (std::optional<platform::FileTimes> times = platform::GetFileTimes(entry.Source))
-        platform::SetFileTimes(written, *times);
-    std::optional<uint32_t> attributes = platform::GetFileAttributes(entry.Source);
-    if (attributes && *attributes != 0)
-        platform::SetFileAttributes(written, *attributes);
+    platform::CopyFileMetadata(entry.Source, written);
 }
 
 // Opens the source; false (with the entry marked) when it cannot be read.
