@@ -149,7 +149,10 @@ bool OpenSource(OperationWindow& window, OperationEntry& entry, platform::File& 
         source = platform::File::Open(entry.Source, platform::OpenMode::Read, error);
         if (source.IsOpen())
             return true;
-        if (platform::ErrorNumberOf(error) == platform::ErrorNumber::FileNotFound) {
+        // A source that is gone (or whose folder is) is passed over without a question.
+        const int number = platform::ErrorNumberOf(error);
+        if (number == platform::ErrorNumber::FileNotFound ||
+            number == platform::ErrorNumber::PathNotFound) {
             app.operation.SkipCurrentFile = true;
             entry.Status = 6;
             return false;
@@ -240,16 +243,20 @@ void CopyData(OperationWindow& window, OperationEntry& entry, platform::File& so
 void CopyFile(OperationWindow& window, OperationEntry& entry, bool destinationExists) {
     App& app = window.AppOf();
     const bool isLink = platform::IsSymbolicLink(entry.Source);
-    if (!platform::PathExists(entry.Source)) {
+    if (isLink && !platform::PathExists(entry.Source)) {
         app.operation.SkipCurrentFile = true;
         entry.Status = 6;
         return;
     }
     platform::File source;
+    // A file is only opened: a missing source is found by the open, its size by the open file.
     if (!isLink) {
-        entry.Size = double(platform::FileSize(entry.Source).value_or(0));
-        if (!OpenSource(window, entry, source))
+        if (!OpenSource(window, entry, source)) {
+            if (std::optional<uint64_t> size = platform::FileSize(entry.Source))
+                entry.Size = double(*size);
             return;
+        }
+        entry.Size = double(source.Size().value_or(0));
     }
     Target target = DecideTarget(window, entry, destinationExists);
     if (target == Target::Skip) {
