@@ -44,6 +44,10 @@ std::optional<uint32_t> HostAttributes(const std::string& host) {
     struct stat info {};
     if (!StatEntry(host, info))
         return std::nullopt;
+    return HostAttributes(host, info);
+}
+
+uint32_t HostAttributes(const std::string& host, const struct stat& info) {
     return AttributesOf(info.st_mode, HostBaseName(host), StoredDosBits(host.c_str()));
 }
 

@@ -1,5 +1,6 @@
 // The File class: an open host file with the system's open modes.
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -74,14 +75,16 @@ File File::Open(std::string_view drivePath, OpenMode mode, std::error_code& erro
     if (error)
         return File();
     const int flags = FlagsOf(mode);
-    const detail::AddedEntry added(host);
+    std::optional<detail::AddedEntry> added;
+    if (flags & O_CREAT)
+        added.emplace(host);
     int fd = ::open(host.c_str(), flags | O_CLOEXEC, 0666);
     if (fd < 0) {
         error = detail::LastError();
         return File();
     }
-    if (flags & O_CREAT)
-        added.Added();
+    if (added)
+        added->Added();
     File file(fd);
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {

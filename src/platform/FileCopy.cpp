@@ -111,7 +111,9 @@ std::error_code CopyFileMetadata(std::string_view from, std::string_view to) {
         std::error_code error = detail::SetHostTimes(toHost, *times);
         first = first ? first : error;
     }
-    std::optional<uint32_t> attributes = detail::HostAttributes(*fromHost);
+    std::optional<uint32_t> attributes = S_ISREG(info.st_mode)
+                                             ? detail::HostAttributes(*fromHost, info)
+                                             : detail::HostAttributes(*fromHost);
     if (attributes && *attributes != 0) {
         std::error_code error = detail::SetHostAttributes(toHost, *attributes);
         first = first ? first : error;
