@@ -138,12 +138,7 @@ Target DecideTarget(OperationWindow& window, OperationEntry& entry, bool destina
 // The finished copy gets the permission bits, attributes and times of its source. An
 // attribute the destination's file system cannot hold does not undo the copy.
 void CopyMetadata(const OperationEntry& entry, const std::string& written) {
-    platform::CopyPermissions(entry.Source, written);
-    if (std::optional<platform::FileTimes> times = platform::GetFileTimes(entry.Source))
-        platform::SetFileTimes(written, *times);
-    std::optional<uint32_t> attributes = platform::GetFileAttributes(entry.Source);
-    if (attributes && *attributes != 0)
-        platform::SetFileAttributes(written, *attributes);
+    platform::CopyFileMetadata(entry.Source, written);
 }
 
 // Opens the source; false (with the entry marked) when it cannot be read.
@@ -154,7 +149,10 @@ bool OpenSource(OperationWindow& window, OperationEntry& entry, platform::File& 
         source = platform::File::Open(entry.Source, platform::OpenMode::Read, error);
         if (source.IsOpen())
             return true;
-        if (platform::ErrorNumberOf(error) == platform::ErrorNumber::FileNotFound) {
+        // A source that is gone (or whose folder is) is passed over without a question.
+        const int number = platform::ErrorNumberOf(error);
+        if (number == platform::ErrorNumber::FileNotFound ||
+            number == platform::ErrorNumber::PathNotFound) {
             app.operation.SkipCurrentFile = true;
             entry.Status = 6;
             return false;
@@ -245,16 +243,20 @@ void CopyData(OperationWindow& window, OperationEntry& entry, platform::File& so
 void CopyFile(OperationWindow& window, OperationEntry& entry, bool destinationExists) {
     App& app = window.AppOf();
     const bool isLink = platform::IsSymbolicLink(entry.Source);
-    if (!platform::PathExists(entry.Source)) {
+    if (isLink && !platform::PathExists(entry.Source)) {
         app.operation.SkipCurrentFile = true;
         entry.Status = 6;
         return;
     }
     platform::File source;
+    // A file is only opened: a missing source is found by the open, its size by the open file.
     if (!isLink) {
-        entry.Size = double(platform::FileSize(entry.Source).value_or(0));
-        if (!OpenSource(window, entry, source))
+        if (!OpenSource(window, entry, source)) {
+            if (std::optional<uint64_t> size = platform::FileSize(entry.Source))
+                entry.Size = double(*size);
             return;
+        }
+        entry.Size = double(source.Size().value_or(0));
     }
     Target target = DecideTarget(window, entry, destinationExists);
     if (target == Target::Skip) {

@@ -4,6 +4,7 @@
 
 #include "platform/DosAttributes.h"
 #include "platform/HostAccess.h"
+#include "platform/HostMetadata.h"
 #include "platform/Paths.h"
 
 namespace platform {
@@ -37,19 +38,20 @@ std::error_code ChangeStoredBits(const std::string& host, mode_t mode, uint32_t 
 
 } // namespace
 
-std::optional<uint32_t> GetFileAttributes(std::string_view drivePath) {
-    std::optional<std::string> host = ToHostPath(drivePath);
+namespace detail {
+
+std::optional<uint32_t> HostAttributes(const std::string& host) {
     struct stat info {};
-    if (!host || !StatEntry(*host, info))
+    if (!StatEntry(host, info))
         return std::nullopt;
-    return detail::AttributesOf(info.st_mode, detail::HostBaseName(*host),
-                                detail::StoredDosBits(host->c_str()));
+    return HostAttributes(host, info);
 }
 
-std::error_code SetFileAttributes(std::string_view drivePath, uint32_t attributes) {
-    std::string host;
-    if (std::error_code error = detail::HostForWrite(drivePath, host))
-        return error;
+uint32_t HostAttributes(const std::string& host, const struct stat& info) {
+    return AttributesOf(info.st_mode, HostBaseName(host), StoredDosBits(host.c_str()));
+}
+
+std::error_code SetHostAttributes(const std::string& host, uint32_t attributes) {
     struct stat info {};
     if (!StatEntry(host, info))
         return detail::LastError();
@@ -62,6 +64,20 @@ std::error_code SetFileAttributes(std::string_view drivePath, uint32_t attribute
     if (wanted != info.st_mode && ::chmod(host.c_str(), wanted & 07777) != 0)
         return detail::LastError();
     return {};
+}
+
+} // namespace detail
+
+std::optional<uint32_t> GetFileAttributes(std::string_view drivePath) {
+    std::optional<std::string> host = ToHostPath(drivePath);
+    return host ? detail::HostAttributes(*host) : std::nullopt;
+}
+
+std::error_code SetFileAttributes(std::string_view drivePath, uint32_t attributes) {
+    std::string host;
+    if (std::error_code error = detail::HostForWrite(drivePath, host))
+        return error;
+    return detail::SetHostAttributes(host, attributes);
 }
 
 } // namespace platform

@@ -1,10 +1,12 @@
 // The File class: an open host file with the system's open modes.
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/Files.h"
 #include "platform/HostAccess.h"
+#include "platform/NameCache.h"
 #include "platform/Paths.h"
 
 namespace platform {
@@ -72,11 +74,17 @@ File File::Open(std::string_view drivePath, OpenMode mode, std::error_code& erro
     error = HostToOpen(drivePath, mode, host);
     if (error)
         return File();
-    int fd = ::open(host.c_str(), FlagsOf(mode) | O_CLOEXEC, 0666);
+    const int flags = FlagsOf(mode);
+    std::optional<detail::AddedEntry> added;
+    if (flags & O_CREAT)
+        added.emplace(host);
+    int fd = ::open(host.c_str(), flags | O_CLOEXEC, 0666);
     if (fd < 0) {
         error = detail::LastError();
         return File();
     }
+    if (added)
+        added->Added();
     File file(fd);
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include "platform/HostAccess.h"
+#include "platform/HostMetadata.h"
 #include "platform/Paths.h"
 
 namespace platform {
@@ -106,11 +107,12 @@ FileTime LocalDateToFileTime(double date) {
     return FileTimeFromUnix(seconds, (milliseconds % 1000) * 1'000'000);
 }
 
-std::optional<FileTimes> GetFileTimes(std::string_view drivePath) {
-    std::optional<std::string> host = ToHostPath(drivePath);
+namespace detail {
+
+std::optional<FileTimes> HostTimes(const std::string& host) {
     struct statx info {};
-    if (!host || ::statx(AT_FDCWD, host->c_str(), AT_NO_AUTOMOUNT,
-                         STATX_ATIME | STATX_MTIME | STATX_BTIME, &info) != 0)
+    if (::statx(AT_FDCWD, host.c_str(), AT_NO_AUTOMOUNT, STATX_ATIME | STATX_MTIME | STATX_BTIME,
+                &info) != 0)
         return std::nullopt;
     FileTimes times;
     times.lastWrite = FileTimeFromUnix(info.stx_mtime.tv_sec, info.stx_mtime.tv_nsec);
@@ -121,10 +123,7 @@ std::optional<FileTimes> GetFileTimes(std::string_view drivePath) {
     return times;
 }
 
-std::error_code SetFileTimes(std::string_view drivePath, const FileTimes& times) {
-    std::string host;
-    if (std::error_code error = detail::HostForWrite(drivePath, host))
-        return error;
+std::error_code SetHostTimes(const std::string& host, const FileTimes& times) {
     // A zero time leaves that time as it is.
     timespec stamps[2] = {ToTimespec(times.lastAccess), ToTimespec(times.lastWrite)};
     if (times.lastAccess == 0)
@@ -132,8 +131,22 @@ std::error_code SetFileTimes(std::string_view drivePath, const FileTimes& times)
     if (times.lastWrite == 0)
         stamps[1].tv_nsec = UTIME_OMIT;
     if (::utimensat(AT_FDCWD, host.c_str(), stamps, 0) != 0)
-        return detail::LastError();
+        return LastError();
     return {};
+}
+
+} // namespace detail
+
+std::optional<FileTimes> GetFileTimes(std::string_view drivePath) {
+    std::optional<std::string> host = ToHostPath(drivePath);
+    return host ? detail::HostTimes(*host) : std::nullopt;
+}
+
+std::error_code SetFileTimes(std::string_view drivePath, const FileTimes& times) {
+    std::string host;
+    if (std::error_code error = detail::HostForWrite(drivePath, host))
+        return error;
+    return detail::SetHostTimes(host, times);
 }
 
 } // namespace platform

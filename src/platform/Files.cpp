@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "platform/HostAccess.h"
+#include "platform/NameCache.h"
 #include "platform/Paths.h"
 
 namespace platform {
@@ -126,7 +127,11 @@ std::error_code CreateDirectory(std::string_view drivePath) {
     std::string host;
     if (std::error_code error = detail::HostForWrite(drivePath, host))
         return error;
-    return ::mkdir(host.c_str(), 0777) == 0 ? std::error_code() : LastError();
+    const detail::AddedEntry added(host);
+    if (::mkdir(host.c_str(), 0777) != 0)
+        return LastError();
+    added.Added();
+    return {};
 }
 
 std::error_code RemoveDirectory(std::string_view drivePath) {

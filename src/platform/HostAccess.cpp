@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "platform/DirectorySearch.h"
+#include "platform/NameCache.h"
 #include "platform/Paths.h"
 
 namespace platform::detail {
@@ -126,23 +127,7 @@ std::vector<std::string> ListNames(const std::string& hostDir) {
 
 std::optional<std::string> FindNameInDirectory(const std::string& hostDir,
                                                std::string_view wanted) {
-    std::vector<std::string> names = ListNames(hostDir);
-    const std::string* best = nullptr;
-    for (const std::string& name : names) {
-        if (EqualIgnoringCase(name, wanted) && (!best || name < *best))
-            best = &name;
-    }
-    if (best)
-        return *best;
-    // Every alias carries a '~', so other names need not build the alias list.
-    if (wanted.find('~') == std::string_view::npos || !IsValid83(wanted))
-        return std::nullopt;
-    std::vector<std::string> aliases = AlternateNames(names);
-    for (size_t i = 0; i < names.size(); ++i) {
-        if (EqualIgnoringCase(aliases[i], wanted))
-            return names[i];
-    }
-    return std::nullopt;
+    return FindNameCached(hostDir, wanted);
 }
 
 std::optional<std::string> ResolveName(const std::string& hostDir, std::string_view driveName) {
@@ -153,6 +138,16 @@ std::optional<std::string> ResolveName(const std::string& hostDir, std::string_v
     if (decoded != driveName && StatHost(JoinHost(hostDir, driveName), info, Follow::No))
         return std::string(driveName);
     return FindNameInDirectory(hostDir, decoded);
+}
+
+std::optional<std::string> ResolveMissingName(const std::string& hostDir,
+                                              const struct stat& folderInfo,
+                                              std::string_view driveName) {
+    struct stat info {};
+    std::string decoded = HostName(driveName);
+    if (decoded != driveName && StatHost(JoinHost(hostDir, driveName), info, Follow::No))
+        return std::string(driveName);
+    return FindNameCached(hostDir, decoded, StampOf(folderInfo));
 }
 
 std::string AliasInDirectory(const std::string& hostDir, std::string_view name) {

@@ -55,6 +55,11 @@ std::optional<std::string> FindNameInDirectory(const std::string& hostDir, std::
 // The host name of the existing entry of `hostDir` a drive-form name stands for: the
 // decoded name, the name as written, else as FindNameInDirectory finds it.
 std::optional<std::string> ResolveName(const std::string& hostDir, std::string_view driveName);
+// The same for a name whose decoded form is known not to exist, in a folder just looked at
+// (`folderInfo`, not a link): the folder is not looked at again.
+std::optional<std::string> ResolveMissingName(const std::string& hostDir,
+                                              const struct stat& folderInfo,
+                                              std::string_view driveName);
 
 // Paths of any length. A host path longer than the system's limit is reached relative to
 // an open parent, one run of components at a time, so deep directories stay readable.

@@ -95,10 +95,21 @@ std::optional<std::string> ToHostPath(std::string_view drivePath) {
     if (!drive)
         return std::nullopt;
     std::string host = drive->hostRoot;
-    for (const std::string& component : parts->components)
+    std::string parent;
+    for (const std::string& component : parts->components) {
+        parent = host;
         host = detail::JoinHost(host, HostName(component));
+    }
     if (parts->components.empty() || EntryExists(host))
         return host;
+    // Mostly only the last name is new or spelt otherwise: when the folder holding it is
+    // there as written, every name before it resolves to itself.
+    struct stat folder {};
+    if (detail::StatHost(parent, folder, detail::Follow::No) && S_ISDIR(folder.st_mode)) {
+        const std::string& last = parts->components.back();
+        std::optional<std::string> found = detail::ResolveMissingName(parent, folder, last);
+        return detail::JoinHost(parent, found ? *found : HostName(last));
+    }
     // Some name is not written as it is on disk: resolve one component at a time.
     host = drive->hostRoot;
     bool existing = true;

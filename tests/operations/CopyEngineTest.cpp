@@ -11,6 +11,7 @@
 #include "operations/MultiRequester.h"
 #include "platform/Attributes.h"
 #include "platform/DirectorySearch.h"
+#include "platform/FileTimes.h"
 
 namespace tarvex {
 namespace {
@@ -78,6 +79,24 @@ TEST(CopyEngine, NewFilesKeepContentsPermissionsAndSizes) {
         EXPECT_TRUE(t.ui.Requesters().empty());
         EXPECT_EQ(t.ui.OperationWindows(), std::vector<std::string>{"Copy"});
     }
+}
+
+TEST(CopyEngine, NewFilesKeepTimesAndAttributes) {
+    TestApp t;
+    t.machine.WriteFile("C:\\src\\f.txt", "data");
+    platform::FileTimes times;
+    times.lastWrite = platform::FileTimeFromUnix(1'000'000'000, 0);
+    times.lastAccess = platform::FileTimeFromUnix(1'100'000'000, 0);
+    ASSERT_FALSE(platform::SetFileTimes("C:\\src\\f.txt", times));
+    const uint32_t attributes = platform::Attr::Hidden | platform::Attr::ReadOnly;
+    ASSERT_FALSE(platform::SetFileAttributes("C:\\src\\f.txt", attributes));
+    ShowSides(t, "C:\\src", {"f.txt"}, "D:\\");
+    CopyCommand(t.app, CopyKind::Copy);
+    EXPECT_EQ(t.machine.ReadFile("D:\\f.txt"), "data");
+    std::optional<platform::FileTimes> copied = platform::GetFileTimes("D:\\f.txt");
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(copied->lastWrite, times.lastWrite);
+    EXPECT_EQ(platform::GetFileAttributes("D:\\f.txt").value_or(0) & attributes, attributes);
 }
 
 TEST(CopyEngine, ChunkSizeIsClamped) {
