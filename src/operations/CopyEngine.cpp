@@ -135,10 +135,15 @@ Target DecideTarget(OperationWindow& window, OperationEntry& entry, bool destina
     return Target::Replace;
 }
 
-// The finished copy gets the permission bits, attributes and times of its source. An
-// attribute the destination's file system cannot hold does not undo the copy.
-void CopyMetadata(const OperationEntry& entry, const std::string& written) {
-    platform::CopyFileMetadata(entry.Source, written);
+// The finished copy gets the permission bits, attributes and times of its source, set on
+// the open files. An attribute the destination's file system cannot hold does not undo the
+// copy.
+void CopyMetadata(const OperationEntry& entry, const platform::File& source,
+                  platform::File& destination) {
+    const size_t cut = entry.Source.find_last_of('\\');
+    source.CopyMetadataTo(destination, cut == std::string::npos
+                                           ? std::string_view(entry.Source)
+                                           : std::string_view(entry.Source).substr(cut + 1));
 }
 
 // Opens the source; false (with the entry marked) when it cannot be read.
@@ -220,9 +225,10 @@ void CopyData(OperationWindow& window, OperationEntry& entry, platform::File& so
     const bool keep = app.options.On(Opt::KEEPDEFECTIVEFILES) && target == Target::New;
     if (end == BlockCopyEnd::Interrupted && keep)
         CopyRestByteByByte(window, entry, source, destination, size, position);
+    if (end == BlockCopyEnd::Complete)
+        CopyMetadata(entry, source, destination);
     destination.Close();
     if (end == BlockCopyEnd::Complete) {
-        CopyMetadata(entry, written);
         if (target == Target::Replace) {
             if (std::error_code error = platform::ReplaceFile(written, entry.Destination)) {
                 platform::DeleteFile(written);

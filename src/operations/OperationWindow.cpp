@@ -26,6 +26,9 @@ enum WindowText : int {
 };
 
 constexpr double kOverallEvery = 2000000; // bytes between two overall updates in a file
+// Formatting the texts for every file of a tree of small files costs more than copying
+// them; a person reads them at most a few times a second.
+constexpr double kLabelsEvery = 0.1 / 86400.0; // in the clock's days
 
 struct CaptionOf {
     const char* name;
@@ -96,7 +99,9 @@ void OperationWindow::StartEntry(int index) {
     Run.SkipThisFile = false;
     Run.BytesSinceOverall = 0;
     app_.operation.SkipCurrentFile = false;
-    Labels[LabelFiles] = Str(index + 1) + " /" + Run.CountText;
+    DecideLabelsDue();
+    if (Run.LabelsDue)
+        Labels[LabelFiles] = Str(index + 1) + " /" + Run.CountText;
     Bars[0] = 0;
     Refresh();
     app_.ui.Pump();
@@ -110,7 +115,8 @@ void OperationWindow::ShowPaths(const std::string& source, const std::string& de
 
 void OperationWindow::ShowFileProgress(double position, double size) {
     Bars[0] = size > 0 ? float(100.0 * position / size) : 0;
-    Labels[LabelFileBytes] = ProgressPair(position, size);
+    if (Run.LabelsDue)
+        Labels[LabelFileBytes] = ProgressPair(position, size);
     Refresh();
 }
 
@@ -126,14 +132,19 @@ void OperationWindow::ShowOverallProgress(double position) {
     double done = Run.OverallBytes + position;
     double percent = std::fabs(std::trunc(100.0 * done / total));
     Bars[1] = percent > 100 ? 100 : percent;
-    Labels[LabelOverallBytes] = ProgressPair(done, total);
-    Labels[LabelFiles] = Str(Run.Current + 1) + " /" + Run.CountText;
+    if (Run.LabelsDue) {
+        Labels[LabelOverallBytes] = ProgressPair(done, total);
+        Labels[LabelFiles] = Str(Run.Current + 1) + " /" + Run.CountText;
+    }
     Refresh();
     app_.ui.Pump();
 }
 
 void OperationWindow::BlockDone(double position, double blockBytes) {
     Run.BytesSinceOverall += blockBytes;
+    // Inside a large file the texts follow the copy as time passes.
+    if (position > 0)
+        DecideLabelsDue();
     if (Run.BytesSinceOverall > kOverallEvery) {
         Run.BytesSinceOverall = 0;
         ShowOverallProgress(position);
@@ -148,6 +159,15 @@ void OperationWindow::FinishEntry(OperationEntry& entry) {
         entry.Status = 1;
     if (app_.operation.CancelRequested)
         Run.CancelAll = true;
+}
+
+void OperationWindow::DecideLabelsDue() {
+    const double now = app_.clock.Now();
+    const bool last = Run.Current + 1 >= int(List.size());
+    Run.LabelsDue = Run.Started <= 1 || last || now - Run.LabelsShownAt >= kLabelsEvery ||
+                    now < Run.LabelsShownAt;
+    if (Run.LabelsDue)
+        Run.LabelsShownAt = now;
 }
 
 void OperationWindow::Refresh() {

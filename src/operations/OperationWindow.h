@@ -37,6 +37,10 @@ struct OperationRun {
     std::string CountText;        // Str(count), with its leading blank
     int Current = 0;              // index of the entry being processed
     int Started = 0;              // entries begun so far in this run
+    // The byte and count texts are formatted only now and then (the bars always follow):
+    // for the first and last entry and once the interval has passed.
+    bool LabelsDue = true;
+    double LabelsShownAt = 0; // clock time of the last formatted texts
 };
 
 class OperationWindow {
@@ -75,6 +79,7 @@ public:
 
 private:
     void Refresh();
+    void DecideLabelsDue();
 
     App& app_;
     std::string name_;

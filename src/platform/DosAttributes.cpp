@@ -79,6 +79,26 @@ uint32_t StoredDosBits(const char* hostPath) {
     return length > 0 ? ParseDosBits(std::string_view(buffer, size_t(length))) : 0;
 }
 
+uint32_t StoredDosBitsOf(int fd) {
+    char buffer[256];
+    ssize_t length = ::fgetxattr(fd, xattrName, buffer, sizeof buffer);
+    if (length < 0 && errno == ERANGE) {
+        std::string large(size_t(std::max<ssize_t>(::fgetxattr(fd, xattrName, nullptr, 0), 0)),
+                          '\0');
+        length = ::fgetxattr(fd, xattrName, large.data(), large.size());
+        return length > 0 ? ParseDosBits(std::string_view(large.data(), size_t(length))) : 0;
+    }
+    return length > 0 ? ParseDosBits(std::string_view(buffer, size_t(length))) : 0;
+}
+
+std::error_code StoreDosBitsOn(int fd, uint32_t bits) {
+    char text[16];
+    int length = std::snprintf(text, sizeof text, "0x%x", unsigned(bits & storedBits));
+    if (::fsetxattr(fd, xattrName, text, size_t(length) + 1, 0) != 0)
+        return LastError();
+    return {};
+}
+
 std::error_code StoreDosBits(const char* hostPath, uint32_t bits) {
     bits &= storedBits;
     if (bits == 0) {

@@ -14,8 +14,12 @@ uint32_t StoredDosBits(const char* hostPath);
 // `folder`: read relative to the directory where the kernel allows it (no path walk per
 // entry), else by the joined path.
 uint32_t StoredDosBitsAt(int dirFd, const char* name, std::string_view folder);
+// The same for an open file.
+uint32_t StoredDosBitsOf(int fd);
 // Stores H/S/A bits (others are dropped); 0 removes the attribute.
 std::error_code StoreDosBits(const char* hostPath, uint32_t bits);
+// Stores nonzero H/S/A bits on an open file.
+std::error_code StoreDosBitsOn(int fd, uint32_t bits);
 // The attribute word of an entry from its mode, name and stored bits.
 uint32_t AttributesOf(mode_t mode, std::string_view name, uint32_t stored);
 

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/Attributes.h"
+#include "platform/DosAttributes.h"
 #include "platform/Files.h"
 #include "platform/HostAccess.h"
 #include "platform/NameCache.h"
@@ -157,6 +159,35 @@ int64_t File::CopyTo(File& destination, int64_t count, std::error_code& error) {
     if (got <= 0)
         return got;
     return destination.Write(buffer, got, error) ? got : -1;
+}
+
+std::error_code File::CopyMetadataTo(File& destination, std::string_view name) const {
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0)
+        return detail::LastError();
+    const uint32_t attributes =
+        detail::AttributesOf(info.st_mode, name, detail::StoredDosBitsOf(fd_));
+    mode_t mode = info.st_mode & 07777;
+    if (attributes & Attr::ReadOnly)
+        mode &= ~mode_t(S_IWUSR | S_IWGRP | S_IWOTH);
+    const uint32_t stored = attributes & (Attr::Hidden | Attr::System | Attr::Archive);
+    std::error_code first;
+    auto keep = [&first](bool ok) {
+        if (!ok && !first)
+            first = detail::LastError();
+    };
+    // A user attribute needs write permission on the file, so the bits are stored while the
+    // owner may still write.
+    if (stored != 0) {
+        keep(::fchmod(destination.fd_, mode | S_IWUSR) == 0);
+        std::error_code error = detail::StoreDosBitsOn(destination.fd_, stored);
+        first = first ? first : error;
+    }
+    if (stored == 0 || (mode & S_IWUSR) == 0)
+        keep(::fchmod(destination.fd_, mode) == 0);
+    const timespec stamps[2] = {info.st_atim, info.st_mtim};
+    keep(::futimens(destination.fd_, stamps) == 0);
+    return first;
 }
 
 std::error_code File::Sync() {

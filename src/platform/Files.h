@@ -64,6 +64,11 @@ public:
     // kernel where it can (copy_file_range), else by reading and writing. Returns the
     // bytes copied (0 at the end of the source), -1 on error.
     int64_t CopyTo(File& destination, int64_t count, std::error_code& error);
+    // Gives the freshly created `destination` the permission bits, times and attributes of
+    // this file, whose name is `name` (a name with a leading dot counts as hidden). Works on
+    // the open files, so no path is looked up again. The first failure is returned, but
+    // every part that can be copied is.
+    std::error_code CopyMetadataTo(File& destination, std::string_view name) const;
     // Forces what was written to the disk.
     std::error_code Sync();
     void Close();
