@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include "platform/HostAccess.h"
-#include "platform/HostMetadata.h"
 #include "platform/Paths.h"
 
 namespace platform {
@@ -94,31 +93,6 @@ std::error_code CopyPermissions(std::string_view from, std::string_view to) {
         return error;
     return ::chmod(toHost.c_str(), info.st_mode & 07777) == 0 ? std::error_code()
                                                               : detail::LastError();
-}
-
-std::error_code CopyFileMetadata(std::string_view from, std::string_view to) {
-    std::optional<std::string> fromHost = ToHostPath(from);
-    std::string toHost;
-    if (!fromHost)
-        return detail::ErrorOf(std::errc::no_such_file_or_directory);
-    if (std::error_code error = detail::HostForWrite(to, toHost))
-        return error;
-    std::error_code first;
-    struct stat info {};
-    if (::stat(fromHost->c_str(), &info) != 0 || ::chmod(toHost.c_str(), info.st_mode & 07777) != 0)
-        first = detail::LastError();
-    if (std::optional<FileTimes> times = detail::HostTimes(*fromHost)) {
-        std::error_code error = detail::SetHostTimes(toHost, *times);
-        first = first ? first : error;
-    }
-    std::optional<uint32_t> attributes = S_ISREG(info.st_mode)
-                                             ? detail::HostAttributes(*fromHost, info)
-                                             : detail::HostAttributes(*fromHost);
-    if (attributes && *attributes != 0) {
-        std::error_code error = detail::SetHostAttributes(toHost, *attributes);
-        first = first ? first : error;
-    }
-    return first;
 }
 
 bool SameFileSystem(std::string_view a, std::string_view b) {

@@ -18,10 +18,6 @@ std::string TempPathBeside(std::string_view drivePath);
 std::error_code ReplaceFile(std::string_view from, std::string_view to);
 // Gives `to` the permission bits of `from`.
 std::error_code CopyPermissions(std::string_view from, std::string_view to);
-// Gives `to` the permission bits, times and attributes of `from` (attributes only when
-// `from` has any), resolving each path once. The first failure is returned, but every part
-// that can be copied is.
-std::error_code CopyFileMetadata(std::string_view from, std::string_view to);
 // Both paths lie on the same file system (the parent of a missing path counts).
 bool SameFileSystem(std::string_view a, std::string_view b);
 
