@@ -8,6 +8,7 @@
 #include "lister/Display.h"
 #include "lister/Filter.h"
 #include "lister/InstallListing.h"
+#include "lister/Scrolling.h"
 #include "lister/Sorting.h"
 #include "platform/Attributes.h"
 #include "platform/Files.h"
@@ -122,9 +123,8 @@ void CompleteListing(App& app, std::vector<DirEntry>& read) {
     side.Stored.reset();
     read.clear();
     app.ui.SetBusy(false);
-    side.HorizontalScroll.Value = 0;
     side.HorizontalOffset = 0;
-    side.HorizontalScroll.Max = std::max(0, ListingLineLength(side) - side.VisibleChars);
+    FitHorizontalRange(side);
     side.TopIndex = 0;
     side.VerticalScroll.Value = 0;
     side.StatusStale = true;

@@ -4,32 +4,14 @@
 
 #include "platform/Drives.h"
 #include "platform/Paths.h"
+#include "support/ScopedEnv.h"
 #include "support/TestMachine.h"
 
 namespace platform {
 namespace {
 
+using tarvex::test::ScopedEnv;
 using tarvex::test::TestMachine;
-
-// Sets an environment variable for one test and restores it afterwards.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name))
-            old_ = old;
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() {
-        if (old_)
-            ::setenv(name_, old_->c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 class PathsTest : public ::testing::Test {
 protected:

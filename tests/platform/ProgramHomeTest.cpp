@@ -11,35 +11,14 @@
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/ProgramHome.h"
+#include "support/ScopedEnv.h"
 #include "support/TestMachine.h"
 
 namespace platform {
 namespace {
 
+using tarvex::test::ScopedEnv;
 using tarvex::test::TestMachine;
-
-// Sets (or, with nullopt, removes) an environment variable for one test.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
-        if (const char* old = std::getenv(name))
-            old_ = old;
-        if (value)
-            ::setenv(name, value->c_str(), 1);
-        else
-            ::unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (old_)
-            ::setenv(name_, old_->c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 std::string Slurp(const std::string& host) {
     std::ifstream in(host, std::ios::binary);
