@@ -3,7 +3,7 @@
 // data in the same run. Runs are paired and alternate which goes first, so the shared
 // machine's noise falls on both sides alike. Also reports the memory the copy took.
 //
-//   bench_copy [SMALL_FILES] [MEGABYTES] [RUNS]
+//   bench_copy [SMALL_FILES] [MEGABYTES] [RUNS]    (MEGABYTES 0: the small files only)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
     const int megabytes = argc > 2 ? std::atoi(argv[2]) : 1024;
     const int runs = argc > 3 ? std::atoi(argv[3]) : 3;
     fs::path root = fs::temp_directory_path() / "tarvex-bench-copy";
-    if (!fs::exists(root / "src" / "big.bin"))
+    if (megabytes > 0 && !fs::exists(root / "src" / "big.bin"))
         MakeBigFile(root / "src" / "big.bin", megabytes);
     if (!fs::exists(root / "src" / "tree"))
         MakeTree(root / "src" / "tree", smallFiles);
@@ -126,10 +126,11 @@ int main(int argc, char** argv) {
     std::vector<double> oursBig, cpBig, oursTree, cpTree;
     for (int run = 0; run < runs; ++run) {
         const bool oursFirst = run % 2 == 0;
-        if (!oursFirst)
+        if (megabytes > 0 && !oursFirst)
             cpBig.push_back(Cp(root / "src" / "big.bin", root / "cpout"));
-        oursBig.push_back(bench.Ours("D:\\src", "big.bin"));
-        if (oursFirst)
+        if (megabytes > 0)
+            oursBig.push_back(bench.Ours("D:\\src", "big.bin"));
+        if (megabytes > 0 && oursFirst)
             cpBig.push_back(Cp(root / "src" / "big.bin", root / "cpout"));
         if (!oursFirst)
             cpTree.push_back(Cp(root / "src" / "tree", root / "cpout"));
@@ -138,7 +139,8 @@ int main(int argc, char** argv) {
             cpTree.push_back(Cp(root / "src" / "tree", root / "cpout"));
     }
     long after = ResidentKilobytes();
-    Report("1 GiB file", oursBig, cpBig);
+    if (megabytes > 0)
+        Report("1 GiB file", oursBig, cpBig);
     Report("20,000 small files", oursTree, cpTree);
     std::printf("memory: %.1f MB resident above the start\n", (after - before) / 1024.0);
     fs::remove_all(root / "out");

@@ -5,6 +5,7 @@
 #include "core/NumberText.h"
 #include "core/TextUtil.h"
 #include "lister/LineLayout.h"
+#include "operations/CopyPlaces.h"
 #include "operations/ErrorPolicy.h"
 #include "operations/KillFile.h"
 #include "operations/MultiRequester.h"
@@ -146,34 +147,38 @@ void CopyMetadata(const OperationEntry& entry, const platform::File& source,
                                            : std::string_view(entry.Source).substr(cut + 1));
 }
 
-// Opens the source; false (with the entry marked) when it cannot be read.
-bool OpenSource(OperationWindow& window, OperationEntry& entry, platform::File& source) {
+enum class SourceOpened { File, Link, Gone, Failed };
+
+// Opens the source; a link is reported, not followed. A source that cannot be read is
+// handled by the error policy.
+SourceOpened OpenSource(OperationWindow& window, OperationEntry& entry, CopyPlaces& places,
+                        platform::File& source) {
     App& app = window.AppOf();
     for (;;) {
         std::error_code error;
-        source = platform::File::Open(entry.Source, platform::OpenMode::Read, error);
+        source = places.OpenSource(entry.Source, error);
         if (source.IsOpen())
-            return true;
+            return SourceOpened::File;
+        if (error == std::errc::too_many_symbolic_link_levels)
+            return SourceOpened::Link;
         // A source that is gone (or whose folder is) is passed over without a question.
         const int number = platform::ErrorNumberOf(error);
         if (number == platform::ErrorNumber::FileNotFound ||
-            number == platform::ErrorNumber::PathNotFound) {
-            app.operation.SkipCurrentFile = true;
-            entry.Status = 6;
-            return false;
-        }
+            number == platform::ErrorNumber::PathNotFound)
+            return SourceOpened::Gone;
         if (HandleOperationError(window, error, entry) != ErrorStep::Retry &&
             !app.operation.RetryFile)
-            return false;
+            return SourceOpened::Failed;
     }
 }
 
-bool OpenDestination(OperationWindow& window, OperationEntry& entry, const std::string& path,
+bool OpenDestination(OperationWindow& window, OperationEntry& entry, CopyPlaces& places,
+                     const std::string& path, const platform::File& source,
                      platform::File& destination) {
     App& app = window.AppOf();
     for (;;) {
         std::error_code error;
-        destination = platform::File::Open(path, platform::OpenMode::CreateNew, error);
+        destination = places.CreateCopyOf(path, source, error);
         if (destination.IsOpen())
             return true;
         if (HandleOperationError(window, error, entry) != ErrorStep::Retry &&
@@ -199,25 +204,24 @@ void CopyRestByteByByte(OperationWindow& window, OperationEntry& entry, platform
     app.operation.SkipCurrentFile = true;
 }
 
-void CopyLink(OperationWindow& window, OperationEntry& entry, Target target) {
-    std::optional<std::string> linkTarget = platform::ReadLinkTarget(entry.Source);
+void CopyLink(OperationWindow& window, OperationEntry& entry, const std::string& linkTarget,
+              Target target) {
     std::string path =
         target == Target::Replace ? platform::TempPathBeside(entry.Destination) : entry.Destination;
-    std::error_code error = linkTarget ? platform::MakeSymbolicLink(*linkTarget, path)
-                                       : std::make_error_code(std::errc::no_such_file_or_directory);
+    std::error_code error = platform::MakeSymbolicLink(linkTarget, path);
     if (!error && target == Target::Replace)
         error = platform::ReplaceFile(path, entry.Destination);
     if (error)
         HandleOperationError(window, error, entry);
 }
 
-void CopyData(OperationWindow& window, OperationEntry& entry, platform::File& source,
-              Target target) {
+void CopyData(OperationWindow& window, OperationEntry& entry, CopyPlaces& places,
+              platform::File& source, Target target) {
     App& app = window.AppOf();
     const std::string written =
         target == Target::Replace ? platform::TempPathBeside(entry.Destination) : entry.Destination;
     platform::File destination;
-    if (!OpenDestination(window, entry, written, destination))
+    if (!OpenDestination(window, entry, places, written, source, destination))
         return;
     int64_t position = 0;
     const int64_t size = int64_t(entry.Size);
@@ -246,33 +250,36 @@ void CopyData(OperationWindow& window, OperationEntry& entry, platform::File& so
     entry.Status = 2;
 }
 
-void CopyFile(OperationWindow& window, OperationEntry& entry, bool destinationExists) {
+void CopyFile(OperationWindow& window, OperationEntry& entry, CopyPlaces& places,
+              bool destinationExists) {
     App& app = window.AppOf();
-    const bool isLink = platform::IsSymbolicLink(entry.Source);
-    if (isLink && !platform::PathExists(entry.Source)) {
+    platform::File source;
+    // A file is only opened: a missing source is found by the open, its size by the open file.
+    const SourceOpened opened = OpenSource(window, entry, places, source);
+    if (opened == SourceOpened::Failed) {
+        if (std::optional<uint64_t> size = platform::FileSize(entry.Source))
+            entry.Size = double(*size);
+        return;
+    }
+    std::optional<std::string> linkTarget;
+    if (opened == SourceOpened::Link)
+        linkTarget = platform::ReadLinkTarget(entry.Source);
+    if (opened == SourceOpened::Gone || (opened == SourceOpened::Link && !linkTarget)) {
         app.operation.SkipCurrentFile = true;
         entry.Status = 6;
         return;
     }
-    platform::File source;
-    // A file is only opened: a missing source is found by the open, its size by the open file.
-    if (!isLink) {
-        if (!OpenSource(window, entry, source)) {
-            if (std::optional<uint64_t> size = platform::FileSize(entry.Source))
-                entry.Size = double(*size);
-            return;
-        }
-        entry.Size = double(source.Size().value_or(0));
-    }
+    if (opened == SourceOpened::File)
+        entry.Size = double(source.SizeAtOpen().value_or(0));
     Target target = DecideTarget(window, entry, destinationExists);
     if (target == Target::Skip) {
         app.operation.SkipCurrentFile = true;
         return;
     }
-    if (isLink)
-        CopyLink(window, entry, target);
+    if (linkTarget)
+        CopyLink(window, entry, *linkTarget, target);
     else
-        CopyData(window, entry, source, target);
+        CopyData(window, entry, places, source, target);
 }
 
 bool IsSelfCopy(const OperationEntry& entry, bool destinationExists) {
@@ -280,7 +287,7 @@ bool IsSelfCopy(const OperationEntry& entry, bool destinationExists) {
            (destinationExists && platform::SameFile(entry.Source, entry.Destination));
 }
 
-void CopyEntry(OperationWindow& window, size_t index) {
+void CopyEntry(OperationWindow& window, size_t index, CopyPlaces& places) {
     App& app = window.AppOf();
     OperationEntry& entry = window.List[index];
     if (window.Run.CancelAll || entry.Size == kPassedOverSize) {
@@ -289,7 +296,7 @@ void CopyEntry(OperationWindow& window, size_t index) {
     }
     window.ShowPaths(entry.Source, entry.Destination);
     // Looking up a missing name reads its directory, so it is looked up once.
-    const bool destinationExists = platform::PathExists(entry.Destination);
+    const bool destinationExists = places.DestinationExists(entry.Destination);
     if (entry.Size != kDirectorySize && IsSelfCopy(entry, destinationExists)) {
         if (Asks(app, OntoItself, MessageButtons::YesNo, MessageAnswer::Yes))
             app.operation.CancelRequested = true;
@@ -297,7 +304,7 @@ void CopyEntry(OperationWindow& window, size_t index) {
     } else if (entry.Size == kDirectorySize) {
         CopyDirectory(window, index, destinationExists);
     } else {
-        CopyFile(window, entry, destinationExists);
+        CopyFile(window, entry, places, destinationExists);
     }
     window.FinishEntry(entry);
 }
@@ -340,9 +347,10 @@ BlockCopyEnd BlockCopy(OperationWindow& window, OperationEntry& entry, platform:
 }
 
 void RunCopyEngine(OperationWindow& window) {
+    CopyPlaces places;
     for (size_t index = 0; index < window.List.size(); ++index) {
         window.StartEntry(int(index));
-        CopyEntry(window, index);
+        CopyEntry(window, index, places);
     }
 }
 

@@ -10,16 +10,9 @@ namespace tarvex {
 
 namespace {
 
-constexpr size_t kGrowth = 100;     // the list grows by this many entries
-constexpr size_t kMinFreeSlots = 2; // ... whenever fewer than this many are free
+constexpr size_t kFirstSlots = 100; // room for a usual selection before the list grows
 constexpr int kPumpEvery = 100;     // entries between two turns of the message loop
 constexpr int kCountingText = 62;   // "Counting Directorylength"
-
-void Append(OperationList& list, OperationEntry entry) {
-    if (list.capacity() - list.size() < kMinFreeSlots)
-        list.reserve(list.capacity() + kGrowth);
-    list.push_back(std::move(entry));
-}
 
 std::string_view WithoutTrailingSeparators(std::string_view path) {
     while (!path.empty() && path.back() == '\\')
@@ -49,8 +42,7 @@ double AppendDirectoryContents(App& app, std::string_view directory, std::string
     const bool shortNames = app.options.On(Opt::USEDOS83NAMES);
     std::vector<std::string> subdirectories;
     double bytes = 0;
-    for (const platform::FindData& found :
-         platform::FindFiles(platform::JoinPath(directory, "*.*"))) {
+    auto visit = [&](platform::FindData& found, size_t) {
         const std::string& name =
             shortNames && !found.shortName.empty() ? found.shortName : found.name;
         OperationEntry entry;
@@ -66,10 +58,14 @@ double AppendDirectoryContents(App& app, std::string_view directory, std::string
             entry.Size = isDirectory ? 0 : double(found.size);
             bytes += entry.Size;
         }
-        Append(list, std::move(entry));
+        list.push_back(std::move(entry));
         if (list.size() % kPumpEvery == 0)
             app.ui.Pump();
-    }
+    };
+    // Only the 8.3 names need the whole search; the walk itself needs names and sizes.
+    platform::VisitFiles(platform::JoinPath(directory, "*.*"), visit,
+                         shortNames ? platform::SearchDetail::Full
+                                    : platform::SearchDetail::NameAndSize);
     for (const std::string& subdirectory : subdirectories) {
         if (app.ScriptAbort)
             break;
@@ -82,7 +78,7 @@ double AppendDirectoryContents(App& app, std::string_view directory, std::string
 BuiltOperationList BuildOperationList(App& app, int sourceSide, std::string_view destinationDir) {
     BuiltOperationList built;
     app.operation.CancelRequested = false;
-    built.Entries.reserve(kGrowth);
+    built.Entries.reserve(kFirstSlots);
     app.ui.SetBusy(true);
     const Side& side = app.Sides[sourceSide];
     const std::string sourceDir = side.CurrentPath;
@@ -103,7 +99,7 @@ BuiltOperationList BuildOperationList(App& app, int sourceSide, std::string_view
             chosenDirectories.push_back(built.Entries.size());
         else
             built.TreeBytes += entry.Size;
-        Append(built.Entries, std::move(entry));
+        built.Entries.push_back(std::move(entry));
         if (built.Entries.size() % kPumpEvery == 0)
             app.ui.Pump();
         if (app.ScriptAbort) {

@@ -18,6 +18,7 @@ namespace {
 
 constexpr unsigned statxMask =
     STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_ATIME | STATX_MTIME | STATX_BTIME;
+constexpr unsigned sizeMask = STATX_TYPE | STATX_SIZE;
 
 struct PatternParts {
     std::string folder; // drive form
@@ -44,16 +45,20 @@ FileTime FromStatx(const struct statx_timestamp& stamp) {
 
 // Reads one directory entry's details; false when it vanished. `folder` is the host path
 // of the open directory `dirFd`.
-bool FillEntry(int dirFd, std::string_view folder, FindData& data) {
+bool FillEntry(int dirFd, std::string_view folder, FindData& data, SearchDetail detail) {
+    const unsigned mask = detail == SearchDetail::Full ? statxMask : sizeMask;
     struct statx info {};
-    if (::statx(dirFd, data.name.c_str(), AT_NO_AUTOMOUNT, statxMask, &info) != 0 &&
-        ::statx(dirFd, data.name.c_str(), AT_NO_AUTOMOUNT | AT_SYMLINK_NOFOLLOW, statxMask,
-                &info) != 0)
+    if (::statx(dirFd, data.name.c_str(), AT_NO_AUTOMOUNT, mask, &info) != 0 &&
+        ::statx(dirFd, data.name.c_str(), AT_NO_AUTOMOUNT | AT_SYMLINK_NOFOLLOW, mask, &info) != 0)
         return false;
     const bool isDirectory = S_ISDIR(info.stx_mode);
+    data.size = isDirectory ? 0 : info.stx_size;
+    if (detail == SearchDetail::NameAndSize) {
+        data.attributes = isDirectory ? Attr::Directory : 0;
+        return true;
+    }
     data.attributes = detail::AttributesOf(
         info.stx_mode, data.name, detail::StoredDosBitsAt(dirFd, data.name.c_str(), folder));
-    data.size = isDirectory ? 0 : info.stx_size;
     data.lastWriteTime = FromStatx(info.stx_mtime);
     data.lastAccessTime = FromStatx(info.stx_atime);
     data.creationTime =
@@ -84,13 +89,16 @@ std::vector<std::string> ReadNames(DIR* dir) {
 
 using Visitor = std::function<void(FindData&, size_t)>;
 
-void FindWithWildcards(const std::string& hostDir, std::string_view pattern, const Visitor& visit) {
+void FindWithWildcards(const std::string& hostDir, std::string_view pattern, const Visitor& visit,
+                       SearchDetail detail) {
     DIR* dir = OpenDirectory(hostDir);
     if (!dir)
         return;
     std::vector<std::string> names = ReadNames(dir);
     // Aliases count collisions over the whole directory, whatever the pattern.
-    std::vector<std::string> aliases = AlternateNames(names);
+    std::vector<std::string> aliases = detail == SearchDetail::Full
+                                           ? AlternateNames(names)
+                                           : std::vector<std::string>(names.size());
     const bool everything = pattern == "*" || pattern == "*.*";
     FindData data;
     for (size_t i = 0; i < names.size(); ++i) {
@@ -101,7 +109,7 @@ void FindWithWildcards(const std::string& hostDir, std::string_view pattern, con
             continue;
         data.name = std::move(names[i]);
         data.shortName = std::move(aliases[i]);
-        if (FillEntry(::dirfd(dir), hostDir, data)) {
+        if (FillEntry(::dirfd(dir), hostDir, data, detail)) {
             if (standIns)
                 data.name = std::move(shown);
             visit(data, names.size());
@@ -121,7 +129,7 @@ std::vector<FindData> FindPlain(const PatternParts& parts) {
         return {};
     FindData data;
     data.name = std::string(detail::HostBaseName(*host));
-    const bool found = FillEntry(dirFd, parent, data);
+    const bool found = FillEntry(dirFd, parent, data, SearchDetail::Full);
     ::close(dirFd);
     if (!found)
         return {};
@@ -132,7 +140,7 @@ std::vector<FindData> FindPlain(const PatternParts& parts) {
 
 } // namespace
 
-void VisitFiles(std::string_view drivePattern, const Visitor& visit) {
+void VisitFiles(std::string_view drivePattern, const Visitor& visit, SearchDetail detail) {
     PatternParts parts = SplitPattern(drivePattern);
     if (parts.pattern.empty() || parts.pattern == "." || parts.pattern == "..")
         return;
@@ -142,7 +150,7 @@ void VisitFiles(std::string_view drivePattern, const Visitor& visit) {
         return;
     }
     if (std::optional<std::string> hostDir = ToHostPath(parts.folder))
-        FindWithWildcards(*hostDir, parts.pattern, visit);
+        FindWithWildcards(*hostDir, parts.pattern, visit, detail);
 }
 
 std::vector<FindData> FindFiles(std::string_view drivePattern) {

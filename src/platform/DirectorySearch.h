@@ -31,11 +31,17 @@ struct FindData {
 // their target (a dangling link reports itself).
 std::vector<FindData> FindFiles(std::string_view drivePattern);
 
+// What a search reads of each entry: everything, or only the name, the directory bit and
+// the size (no other attributes, no times, no alternate name), which is all a walk over a
+// tree needs.
+enum class SearchDetail { Full, NameAndSize };
+
 // The same results one by one, without collecting them: `visit` gets each entry (its
 // strings may be moved out) and the number of names the directory holds (an upper bound
 // of the entries to come, for reserving).
 void VisitFiles(std::string_view drivePattern,
-                const std::function<void(FindData& found, size_t total)>& visit);
+                const std::function<void(FindData& found, size_t total)>& visit,
+                SearchDetail detail = SearchDetail::Full);
 
 // True when at least one entry matches (cheaper than FindFiles for existence tests).
 bool AnyMatch(std::string_view drivePattern);

@@ -46,6 +46,9 @@ std::error_code HostToOpen(std::string_view drivePath, OpenMode mode, std::strin
     }
     if (std::error_code error = detail::HostForWrite(drivePath, host))
         return error;
+    // A new file is made only where nothing is; the exclusive create says so itself.
+    if (mode == OpenMode::CreateNew)
+        return {};
     struct stat info {};
     if (::stat(host.c_str(), &info) == 0 && !S_ISDIR(info.st_mode) && (info.st_mode & S_IWUSR) == 0)
         return detail::ErrorOf(std::errc::permission_denied);
@@ -58,7 +61,7 @@ File::~File() {
     Close();
 }
 
-File::File(File&& other) noexcept : fd_(other.fd_) {
+File::File(File&& other) noexcept : fd_(other.fd_), seen_(other.seen_) {
     other.fd_ = -1;
 }
 
@@ -66,6 +69,7 @@ File& File::operator=(File&& other) noexcept {
     if (this != &other) {
         Close();
         fd_ = other.fd_;
+        seen_ = other.seen_;
         other.fd_ = -1;
     }
     return *this;
@@ -80,16 +84,34 @@ File File::Open(std::string_view drivePath, OpenMode mode, std::error_code& erro
     std::optional<detail::AddedEntry> added;
     if (flags & O_CREAT)
         added.emplace(host);
-    int fd = ::open(host.c_str(), flags | O_CLOEXEC, 0666);
+    int fd = detail::OpenHost(host, flags);
     if (fd < 0) {
         error = detail::LastError();
         return File();
     }
     if (added)
         added->Added();
-    File file(fd);
+    // Writing modes never open a directory (the kernel refuses it); reading may.
+    if (mode != OpenMode::Read)
+        return File(fd);
+    return AdoptForReading(fd, error);
+}
+
+std::optional<File::Seen> File::LookAt(int fd) {
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    if (::fstat(fd, &info) != 0)
+        return std::nullopt;
+    return Seen{uint32_t(info.st_mode), uint64_t(info.st_size), info.st_atim, info.st_mtim};
+}
+
+File File::AdoptForReading(int fd, std::error_code& error) {
+    File file(fd);
+    file.seen_ = LookAt(fd);
+    if (!file.seen_) {
+        error = detail::LastError();
+        return File();
+    }
+    if (S_ISDIR(file.seen_->mode)) {
         error = detail::ErrorOf(std::errc::is_a_directory);
         return File();
     }
@@ -136,6 +158,10 @@ int64_t File::Position() const {
     return fd_ < 0 ? -1 : int64_t(::lseek(fd_, 0, SEEK_CUR));
 }
 
+std::optional<uint64_t> File::SizeAtOpen() const {
+    return seen_ ? std::optional(seen_->size) : Size();
+}
+
 std::optional<uint64_t> File::Size() const {
     struct stat info {};
     if (fd_ < 0 || ::fstat(fd_, &info) != 0)
@@ -162,12 +188,12 @@ int64_t File::CopyTo(File& destination, int64_t count, std::error_code& error) {
 }
 
 std::error_code File::CopyMetadataTo(File& destination, std::string_view name) const {
-    struct stat info {};
-    if (::fstat(fd_, &info) != 0)
+    const std::optional<Seen> seen = seen_ ? seen_ : LookAt(fd_);
+    if (!seen)
         return detail::LastError();
     const uint32_t attributes =
-        detail::AttributesOf(info.st_mode, name, detail::StoredDosBitsOf(fd_));
-    mode_t mode = info.st_mode & 07777;
+        detail::AttributesOf(mode_t(seen->mode), name, detail::StoredDosBitsOf(fd_));
+    mode_t mode = seen->mode & 07777;
     if (attributes & Attr::ReadOnly)
         mode &= ~mode_t(S_IWUSR | S_IWGRP | S_IWOTH);
     const uint32_t stored = attributes & (Attr::Hidden | Attr::System | Attr::Archive);
@@ -176,16 +202,24 @@ std::error_code File::CopyMetadataTo(File& destination, std::string_view name) c
         if (!ok && !first)
             first = detail::LastError();
     };
+    // The destination's bits when known (a copy may be made with the source's bits already),
+    // so that they are changed only when they differ.
+    std::optional<mode_t> current;
+    if (destination.seen_)
+        current = destination.seen_->mode & 07777;
     // A user attribute needs write permission on the file, so the bits are stored while the
     // owner may still write.
     if (stored != 0) {
-        keep(::fchmod(destination.fd_, mode | S_IWUSR) == 0);
+        if (!current || (*current & S_IWUSR) == 0) {
+            keep(::fchmod(destination.fd_, mode | S_IWUSR) == 0);
+            current = mode | S_IWUSR;
+        }
         std::error_code error = detail::StoreDosBitsOn(destination.fd_, stored);
         first = first ? first : error;
     }
-    if (stored == 0 || (mode & S_IWUSR) == 0)
+    if (current != mode)
         keep(::fchmod(destination.fd_, mode) == 0);
-    const timespec stamps[2] = {info.st_atim, info.st_mtim};
+    const timespec stamps[2] = {seen->accessed, seen->modified};
     keep(::futimens(destination.fd_, stamps) == 0);
     return first;
 }

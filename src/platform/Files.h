@@ -1,6 +1,7 @@
 #pragma once
 // Files and directories by drive-form path. Every write is refused on cdrom drives.
 #include <cstdint>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,22 +61,37 @@ public:
     bool Seek(int64_t position, std::error_code& error);
     int64_t Position() const;
     std::optional<uint64_t> Size() const;
+    // The size seen when the file was opened for reading (what a copy takes as its length).
+    std::optional<uint64_t> SizeAtOpen() const;
     // Copies up to `count` bytes from this file's position to `destination`'s, in the
     // kernel where it can (copy_file_range), else by reading and writing. Returns the
     // bytes copied (0 at the end of the source), -1 on error.
     int64_t CopyTo(File& destination, int64_t count, std::error_code& error);
     // Gives the freshly created `destination` the permission bits, times and attributes of
-    // this file, whose name is `name` (a name with a leading dot counts as hidden). Works on
-    // the open files, so no path is looked up again. The first failure is returned, but
-    // every part that can be copied is.
+    // this file as they were when it was opened, whose name is `name` (a name with a leading
+    // dot counts as hidden). Works on the open files, so no path is looked up again. The first
+    // failure is returned, but every part that can be copied is.
     std::error_code CopyMetadataTo(File& destination, std::string_view name) const;
     // Forces what was written to the disk.
     std::error_code Sync();
     void Close();
 
 private:
+    friend class Folder;
+    // What one look at the open file showed.
+    struct Seen {
+        uint32_t mode = 0;
+        uint64_t size = 0;
+        std::timespec accessed{};
+        std::timespec modified{};
+    };
     explicit File(int fd) : fd_(fd) {}
+    static std::optional<Seen> LookAt(int fd);
+    // Takes over a descriptor opened for reading: a directory is refused, and what the look
+    // showed is kept.
+    static File AdoptForReading(int fd, std::error_code& error);
     int fd_ = -1;
+    std::optional<Seen> seen_;
 };
 
 // Reads a text file line by line; a line ends with CR LF, LF or a lone CR.

@@ -107,9 +107,11 @@ std::string_view HostBaseName(std::string_view hostPath) {
     return slash == std::string_view::npos ? hostPath : hostPath.substr(slash + 1);
 }
 
-std::vector<std::string> ListNames(const std::string& hostDir) {
+namespace {
+
+// Names of the directory open on `fd`, which is taken over.
+std::vector<std::string> ListOpenDirectory(int fd) {
     std::vector<std::string> names;
-    int fd = OpenHost(hostDir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     DIR* dir = fd < 0 ? nullptr : ::fdopendir(fd);
     if (!dir) {
         if (fd >= 0)
@@ -123,6 +125,16 @@ std::vector<std::string> ListNames(const std::string& hostDir) {
     }
     ::closedir(dir);
     return names;
+}
+
+} // namespace
+
+std::vector<std::string> ListNames(const std::string& hostDir) {
+    return ListOpenDirectory(OpenHost(hostDir, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+std::vector<std::string> ListNamesAt(int folderFd) {
+    return ListOpenDirectory(::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
 }
 
 std::optional<std::string> FindNameInDirectory(const std::string& hostDir,

@@ -47,6 +47,8 @@ std::string_view HostBaseName(std::string_view hostPath);
 
 // Names in a host directory, "." and ".." left out; empty when it cannot be read.
 std::vector<std::string> ListNames(const std::string& hostDir);
+// The same for a directory held open (any descriptor of it, O_PATH too).
+std::vector<std::string> ListNamesAt(int folderFd);
 
 // The entry of `hostDir` a written name stands for: the first name equal ignoring case
 // (in byte order), else the long name whose 8.3 alias it is.

@@ -1,10 +1,8 @@
 #include "platform/NameCache.h"
 
-#include <deque>
 #include <list>
 #include <mutex>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "platform/DirectorySearch.h"
 #include "platform/HostAccess.h"
@@ -34,19 +32,14 @@ std::string Folded(std::string_view name) {
 struct FolderNames {
     std::string hostDir;
     DirectoryStamp stamp;
-    std::deque<std::string> names; // stable, so the sets below can point into it
-    std::unordered_set<std::string_view> exact;
-    // Folded name -> the first name (in byte order) that folds to it.
-    std::unordered_map<std::string, std::string_view> first;
+    // Folded name -> the first name (in byte order) that folds to it: one node per name,
+    // since a copy adds a name here for every file it makes.
+    std::unordered_map<std::string, std::string> first;
 
     void Add(std::string_view name) {
-        if (exact.contains(name))
-            return;
-        const std::string& kept = names.emplace_back(name);
-        exact.insert(kept);
-        auto [at, inserted] = first.try_emplace(Folded(kept), kept);
-        if (!inserted && kept < at->second)
-            at->second = kept;
+        auto [at, inserted] = first.try_emplace(Folded(name), name);
+        if (!inserted && name < at->second)
+            at->second = name;
     }
 };
 
@@ -64,7 +57,7 @@ struct Cache {
         return nullptr;
     }
 
-    FolderNames& Read(const std::string& hostDir, const DirectoryStamp& stamp) {
+    FolderNames& Read(const std::string& hostDir, const DirectoryStamp& stamp, int folderFd) {
         FolderNames* folder = Find(hostDir);
         if (!folder) {
             folders.emplace_front();
@@ -75,7 +68,7 @@ struct Cache {
         *folder = FolderNames{};
         folder->hostDir = hostDir;
         folder->stamp = stamp;
-        for (std::string& name : ListNames(hostDir))
+        for (std::string& name : folderFd >= 0 ? ListNamesAt(folderFd) : ListNames(hostDir))
             folder->Add(name);
         return *folder;
     }
@@ -86,11 +79,13 @@ Cache& TheCache() {
     return cache;
 }
 
-std::optional<std::string> AliasMatch(const FolderNames& folder, std::string_view wanted) {
-    // Every alias carries a '~', so other names need not build the alias list.
+// Every alias carries a '~', so other names never build the alias list. Aliases count
+// collisions among all names, case variants too, so the folder is listed afresh.
+std::optional<std::string> AliasMatch(const std::string& hostDir, int folderFd,
+                                      std::string_view wanted) {
     if (wanted.find('~') == std::string_view::npos || !IsValid83(wanted))
         return std::nullopt;
-    std::vector<std::string> names(folder.names.begin(), folder.names.end());
+    std::vector<std::string> names = folderFd >= 0 ? ListNamesAt(folderFd) : ListNames(hostDir);
     std::vector<std::string> aliases = AlternateNames(names);
     for (size_t i = 0; i < names.size(); ++i) {
         if (EqualIgnoringCase(aliases[i], wanted))
@@ -113,25 +108,62 @@ std::optional<DirectoryStamp> StampOf(const std::string& hostDir) {
     return StampOf(info);
 }
 
+std::optional<DirectoryStamp> StampAt(int folderFd) {
+    struct stat info {};
+    if (::fstat(folderFd, &info) != 0 || !S_ISDIR(info.st_mode))
+        return std::nullopt;
+    return StampOf(info);
+}
+
+namespace {
+
+std::optional<std::string> FindIn(int folderFd, const std::string& hostDir, std::string_view wanted,
+                                  const DirectoryStamp& stamp) {
+    Cache& cache = TheCache();
+    std::lock_guard guard(cache.lock);
+    FolderNames* folder = cache.Find(hostDir);
+    if (!folder || !SameStamp(folder->stamp, stamp)) {
+        folder = &cache.Read(hostDir, stamp, folderFd);
+        // The folder may have changed while it was read: keep its names only if it did not.
+        std::optional<DirectoryStamp> after = folderFd >= 0 ? StampAt(folderFd) : StampOf(hostDir);
+        if (!after || !SameStamp(*after, stamp))
+            folder->stamp = DirectoryStamp{};
+    }
+    auto found = folder->first.find(Folded(wanted));
+    if (found != folder->first.end())
+        return found->second;
+    return AliasMatch(hostDir, folderFd, wanted);
+}
+
+} // namespace
+
 std::optional<std::string> FindNameCached(const std::string& hostDir, std::string_view wanted,
                                           std::optional<DirectoryStamp> current) {
     std::optional<DirectoryStamp> stamp = current ? current : StampOf(hostDir);
     if (!stamp)
         return std::nullopt;
+    return FindIn(-1, hostDir, wanted, *stamp);
+}
+
+std::optional<std::string> FindNameCachedAt(int folderFd, const std::string& hostDir,
+                                            std::string_view wanted,
+                                            const DirectoryStamp& current) {
+    return FindIn(folderFd, hostDir, wanted, current);
+}
+
+void NoteAdded(const std::string& hostDir, const DirectoryStamp& before,
+               std::optional<DirectoryStamp> after, std::string_view name) {
     Cache& cache = TheCache();
     std::lock_guard guard(cache.lock);
     FolderNames* folder = cache.Find(hostDir);
-    if (!folder || !SameStamp(folder->stamp, *stamp)) {
-        folder = &cache.Read(hostDir, *stamp);
-        // The folder may have changed while it was read: keep its names only if it did not.
-        std::optional<DirectoryStamp> after = StampOf(hostDir);
-        if (!after || !SameStamp(*after, *stamp))
-            folder->stamp = DirectoryStamp{};
+    if (!folder || !SameStamp(folder->stamp, before))
+        return;
+    if (!after) {
+        folder->stamp = DirectoryStamp{};
+        return;
     }
-    auto found = folder->first.find(Folded(wanted));
-    if (found != folder->first.end())
-        return std::string(found->second);
-    return AliasMatch(*folder, wanted);
+    folder->stamp = *after;
+    folder->Add(name);
 }
 
 AddedEntry::AddedEntry(std::string hostPath)
@@ -141,18 +173,7 @@ void AddedEntry::Added() const {
     if (!before_)
         return;
     const std::string hostDir(HostParent(hostPath_));
-    Cache& cache = TheCache();
-    std::lock_guard guard(cache.lock);
-    FolderNames* folder = cache.Find(hostDir);
-    if (!folder || !SameStamp(folder->stamp, *before_))
-        return;
-    std::optional<DirectoryStamp> after = StampOf(hostDir);
-    if (!after) {
-        folder->stamp = DirectoryStamp{};
-        return;
-    }
-    folder->stamp = *after;
-    folder->Add(HostBaseName(hostPath_));
+    NoteAdded(hostDir, *before_, StampOf(hostDir), HostBaseName(hostPath_));
 }
 
 void ForgetCachedNames() {

@@ -21,12 +21,24 @@ struct DirectoryStamp {
 };
 std::optional<DirectoryStamp> StampOf(const std::string& hostDir);
 DirectoryStamp StampOf(const struct stat& info);
+// The stamp of a directory held open (any descriptor of it, O_PATH too).
+std::optional<DirectoryStamp> StampAt(int folderFd);
 
 // FindNameInDirectory through the cache: the folder is read again whenever its stamp
 // differs from the one its names were read under. `current` is the folder's stamp when the
 // caller has just taken it (saves a look at the folder).
 std::optional<std::string> FindNameCached(const std::string& hostDir, std::string_view wanted,
                                           std::optional<DirectoryStamp> current = std::nullopt);
+
+// The same for a folder held open on `folderFd` (whose host path is `hostDir`): it is read
+// and looked at through the descriptor, so no path is walked.
+std::optional<std::string> FindNameCachedAt(int folderFd, const std::string& hostDir,
+                                            std::string_view wanted, const DirectoryStamp& current);
+
+// Tells the cache that this process made `name` in `hostDir`, whose stamp was `before`
+// just before and `after` just after. A folder that had changed otherwise is read again.
+void NoteAdded(const std::string& hostDir, const DirectoryStamp& before,
+               std::optional<DirectoryStamp> after, std::string_view name);
 
 // Lets the cache follow an entry this process adds, so its own writes do not make the
 // next look-up read the folder again. Taken just before the entry is made; Added() after

@@ -1,0 +1,52 @@
+#include "operations/CopyPlaces.h"
+
+#include "platform/Links.h"
+
+namespace tarvex {
+
+namespace {
+
+size_t LastSeparator(std::string_view path) {
+    return path.find_last_of('\\');
+}
+
+std::string_view NameOf(std::string_view path) {
+    const size_t cut = LastSeparator(path);
+    return cut == std::string_view::npos ? path : path.substr(cut + 1);
+}
+
+} // namespace
+
+platform::Folder* CopyPlaces::FolderOf(platform::Folder& held, std::string_view path) {
+    const size_t cut = LastSeparator(path);
+    if (cut == std::string_view::npos)
+        return nullptr;
+    const std::string_view folder = path.substr(0, cut);
+    if (!held.IsOpen() || held.DrivePath() != folder)
+        held = platform::Folder::Open(folder);
+    return held.IsOpen() ? &held : nullptr;
+}
+
+bool CopyPlaces::DestinationExists(const std::string& path) {
+    platform::Folder* folder = FolderOf(destination_, path);
+    return folder ? folder->Contains(NameOf(path)) : platform::PathExists(path);
+}
+
+platform::File CopyPlaces::OpenSource(const std::string& path, std::error_code& error) {
+    if (platform::Folder* folder = FolderOf(source_, path))
+        return folder->OpenToRead(NameOf(path), error);
+    if (platform::IsSymbolicLink(path)) {
+        error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+        return platform::File();
+    }
+    return platform::File::Open(path, platform::OpenMode::Read, error);
+}
+
+platform::File CopyPlaces::CreateCopyOf(const std::string& path, const platform::File& source,
+                                        std::error_code& error) {
+    if (platform::Folder* folder = FolderOf(destination_, path))
+        return folder->CreateCopyOf(NameOf(path), source, error);
+    return platform::File::Open(path, platform::OpenMode::CreateNew, error);
+}
+
+} // namespace tarvex

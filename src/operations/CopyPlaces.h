@@ -1,0 +1,33 @@
+#pragma once
+// The folders a copy reads from and writes into, held open while their entries are
+// copied: each file is then reached by its name in an open folder instead of by walking
+// its whole path several times. A folder that cannot be held open is reached by path.
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "platform/Files.h"
+#include "platform/Folder.h"
+
+namespace tarvex {
+
+class CopyPlaces {
+public:
+    // Whether anything (a link too) is at the destination path.
+    bool DestinationExists(const std::string& path);
+    // Opens a source file; a symbolic link is refused with too_many_symbolic_link_levels.
+    platform::File OpenSource(const std::string& path, std::error_code& error);
+    // Makes a new destination file for a copy of `source`; never replaces anything.
+    platform::File CreateCopyOf(const std::string& path, const platform::File& source,
+                                std::error_code& error);
+
+private:
+    // The held folder for `path`'s folder (reopened when it changes); null when that
+    // folder cannot be held open.
+    platform::Folder* FolderOf(platform::Folder& held, std::string_view path);
+
+    platform::Folder source_;
+    platform::Folder destination_;
+};
+
+} // namespace tarvex
