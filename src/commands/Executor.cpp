@@ -33,7 +33,9 @@ void ClearPerCommandFlags(App& app) {
     app.operation.ReplaceAllNames = false;
     app.operation.DeleteAllReadOnly = false;
     app.operation.KeepAllReadOnly = false;
-    app.operation.DeleteNoAsk = false;
+    // One "All" serves every delete line of a button.
+    if (!app.scripts.ExternalCommandRunning)
+        app.operation.DeleteNoAsk = false;
     app.operation.CancelRequested = false;
     app.ScriptAbort = false;
 }

@@ -1,5 +1,7 @@
 #include "commands/ExternalCommand.h"
 
+#include <utility>
+
 #include "commands/Executor.h"
 #include "commands/Placeholders.h"
 #include "commands/RecursiveFiles.h"
@@ -155,6 +157,20 @@ void Header(App& app, const std::string& folder) {
     script.push_back("CD " + ConsolePath(folder));
 }
 
+// Marks the button's run for its whole length, whichever way it ends. A "*!" line may
+// start another button's lines; the outer run is still marked after them.
+class RunMark {
+public:
+    explicit RunMark(bool& flag) : flag_(flag), was_(std::exchange(flag, true)) {}
+    ~RunMark() { flag_ = was_; }
+    RunMark(const RunMark&) = delete;
+    RunMark& operator=(const RunMark&) = delete;
+
+private:
+    bool& flag_;
+    bool was_;
+};
+
 } // namespace
 
 void RunExternalCommand(App& app, int buttonIndex) {
@@ -163,7 +179,7 @@ void RunExternalCommand(App& app, int buttonIndex) {
         return;
     const ButtonDef button = *found; // a "*!" line may change the bank
     ScriptState& state = app.scripts;
-    state.ExternalCommandRunning = true;
+    const RunMark mark(state.ExternalCommandRunning);
     state.InputAnswers = {};
     state.NoExtensionNext = false;
     state.UserAbort = false;
@@ -199,7 +215,6 @@ void RunExternalCommand(App& app, int buttonIndex) {
         ReReadOther(app);
     platform::SetCurrentDirectory(platform::ProgramFolder());
     state.NoExtensionNext = false;
-    state.ExternalCommandRunning = false;
 }
 
 } // namespace tarvex

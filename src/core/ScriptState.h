@@ -14,6 +14,8 @@ struct InputAnswer {
 };
 
 struct ScriptState {
+    // A button's command lines are being processed: the commands its "*!" lines run keep
+    // the delete confirmation's "All", and their operation windows are modal.
     bool ExternalCommandRunning = false;
     bool NoExtensionNext = false; // "{ne}": the next file placeholder drops the extension
     bool UserAbort = false;       // an input requester was cancelled in this run

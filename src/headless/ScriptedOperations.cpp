@@ -47,6 +47,7 @@ void ScriptedUi::ShowAttributes(AttributeDialog& dialog) {
 void ScriptedUi::OpenOperationWindow(OperationWindow& window) {
     window_ = &window;
     operationWindows_.push_back(window.Caption());
+    operationWindowsModal_.push_back(window.Modal);
 }
 
 void ScriptedUi::PressQueuedOperationButtons() {

@@ -79,6 +79,8 @@ public:
     OperationWindow* OpenWindow() const { return window_; }
     // Captions of the operation windows opened so far.
     const std::vector<std::string>& OperationWindows() const { return operationWindows_; }
+    // Whether each of them was shown modal.
+    const std::vector<bool>& OperationWindowsModal() const { return operationWindowsModal_; }
     bool MainWindowClosed() const { return closed_; }
 
     MessageAnswer MessageBox(const std::string& text, const std::string& title,
@@ -154,6 +156,7 @@ private:
     int skipAt_ = -1;
     OperationWindow* window_ = nullptr;
     std::vector<std::string> operationWindows_;
+    std::vector<bool> operationWindowsModal_;
     bool closed_ = false;
     bool runsPrograms_ = true;
     bool resultWithoutRunning_ = true;

@@ -208,8 +208,9 @@ bool ShowCopyForm(App& app) {
     OperationWindow window(app, app.operation.OperationName, app.operation.OperationList);
     const bool timerWas = app.window.TimerEnabled;
     app.window.TimerEnabled = false;
+    // The rest of a button's lines waits for this run: the window keeps the person out.
     app.operation.ModelessOperation =
-        app.window.CheckModal && !AlwaysModal(window.Name()) && !app.CommandRunning;
+        app.window.CheckModal && !AlwaysModal(window.Name()) && !app.scripts.ExternalCommandRunning;
     window.Modal = !app.operation.ModelessOperation;
     app.operation.CancelRequested = false;
     app.operation.SkipCurrentFile = false;
