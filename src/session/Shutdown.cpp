@@ -10,6 +10,12 @@
 namespace tarvex {
 
 CloseAnswer QueryUnload(App& app, CloseRequest request) {
+    // A run in the operation window (a modeless one leaves the main window open) is never
+    // cut off halfway by closing the program.
+    if (request == CloseRequest::ByUser && app.operation.OperationRunning) {
+        ShowMessage(app, std::string(fixed::kProcessMustBeFinished));
+        return CloseAnswer::StayOpen;
+    }
     if (app.options.On(Opt::EXITATONCE)) {
         CloseChangeNotifications(app);
         FreeArchiverDLLs();
@@ -38,10 +44,6 @@ CloseAnswer QueryUnload(App& app, CloseRequest request) {
 }
 
 CloseAnswer QuitFromMenu(App& app) {
-    if (app.operation.OperationRunning) {
-        ShowMessage(app, std::string(fixed::kProcessMustBeFinished));
-        return CloseAnswer::StayOpen;
-    }
     return QueryUnload(app, CloseRequest::ByUser);
 }
 

@@ -201,8 +201,12 @@ TEST(ShutdownTest, TheQuitQuestion) {
     EXPECT_EQ(QueryUnload(t.app, CloseRequest::ByUser), CloseAnswer::Close);
     EXPECT_EQ(t.ui.Messages().size(), asked);
 
+    // A run in progress (a modeless one leaves the main window to be closed) is never cut
+    // off, whether the menu or the window's close button asks, EXITATONCE or not.
     t.app.operation.OperationRunning = true;
     EXPECT_EQ(QuitFromMenu(t.app), CloseAnswer::StayOpen);
+    EXPECT_EQ(t.ui.Messages().back().text, "Process must be finished !");
+    EXPECT_EQ(QueryUnload(t.app, CloseRequest::ByUser), CloseAnswer::StayOpen);
     EXPECT_EQ(t.ui.Messages().back().text, "Process must be finished !");
 }
 
