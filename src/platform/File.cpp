@@ -170,6 +170,16 @@ std::optional<uint64_t> File::Size() const {
 }
 
 int64_t File::CopyTo(File& destination, int64_t count, std::error_code& error) {
+    // The in-kernel copy costs more to set up than a small read and write: small files
+    // (the most common ones) go through a buffer.
+    constexpr int64_t kSmallCopy = 16384;
+    if (count <= kSmallCopy) {
+        char small[kSmallCopy];
+        int64_t got = Read(small, count, error);
+        if (got <= 0)
+            return got;
+        return destination.Write(small, got, error) ? got : -1;
+    }
     ssize_t copied = ::copy_file_range(fd_, nullptr, destination.fd_, nullptr, size_t(count), 0);
     if (copied >= 0)
         return copied;

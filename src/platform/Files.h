@@ -63,8 +63,9 @@ public:
     std::optional<uint64_t> Size() const;
     // The size seen when the file was opened for reading (what a copy takes as its length).
     std::optional<uint64_t> SizeAtOpen() const;
-    // Copies up to `count` bytes from this file's position to `destination`'s, in the
-    // kernel where it can (copy_file_range), else by reading and writing. Returns the
+    // Copies up to `count` bytes from this file's position to `destination`'s: small counts
+    // through a buffer, larger ones in the kernel where it can (copy_file_range), else by
+    // reading and writing. Returns the
     // bytes copied (0 at the end of the source), -1 on error.
     int64_t CopyTo(File& destination, int64_t count, std::error_code& error);
     // Gives the freshly created `destination` the permission bits, times and attributes of
