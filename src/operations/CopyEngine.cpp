@@ -55,7 +55,8 @@ void PassOverContents(OperationWindow& window, size_t index) {
     }
 }
 
-void CopyDirectory(OperationWindow& window, size_t index, bool destinationExists) {
+void CopyDirectory(OperationWindow& window, size_t index, CopyPlaces& places,
+                   bool destinationExists) {
     App& app = window.AppOf();
     OperationEntry& entry = window.List[index];
     if (destinationExists && !platform::IsSymbolicLink(entry.Destination) &&
@@ -76,8 +77,10 @@ void CopyDirectory(OperationWindow& window, size_t index, bool destinationExists
     }
     for (;;) {
         std::error_code error = platform::CreateDirectory(entry.Destination);
-        if (!error)
+        if (!error) {
+            places.Made(entry.Destination);
             return;
+        }
         if (HandleOperationError(window, error, entry) == ErrorStep::Retry)
             continue;
         PassOverContents(window, index);
@@ -302,7 +305,7 @@ void CopyEntry(OperationWindow& window, size_t index, CopyPlaces& places) {
             app.operation.CancelRequested = true;
         app.operation.SkipCurrentFile = true;
     } else if (entry.Size == kDirectorySize) {
-        CopyDirectory(window, index, destinationExists);
+        CopyDirectory(window, index, places, destinationExists);
     } else {
         CopyFile(window, entry, places, destinationExists);
     }

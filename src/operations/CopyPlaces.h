@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "platform/Files.h"
 #include "platform/Folder.h"
@@ -20,14 +22,22 @@ public:
     // Makes a new destination file for a copy of `source`; never replaces anything.
     platform::File CreateCopyOf(const std::string& path, const platform::File& source,
                                 std::error_code& error);
+    // The run made this destination folder: it holds only what the run puts into it, so
+    // its names are known without looking at it (8.3 aliases aside).
+    void Made(const std::string& path);
 
 private:
     // The held folder for `path`'s folder (reopened when it changes); null when that
     // folder cannot be held open.
     platform::Folder* FolderOf(platform::Folder& held, std::string_view path);
 
+    // The names (folded) put into each folder the run made.
+    using Names = std::unordered_set<std::string>;
+    Names* MadeNamesOf(std::string_view path);
+
     platform::Folder source_;
     platform::Folder destination_;
+    std::unordered_map<std::string, Names> made_;
 };
 
 } // namespace tarvex

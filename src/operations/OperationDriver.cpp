@@ -205,7 +205,8 @@ bool ShowCopyForm(App& app) {
         ShowMessage(app, std::string(fixed::kProcessRunning));
         return false;
     }
-    OperationWindow window(app, app.operation.OperationName, app.operation.OperationList);
+    OperationWindow window(app, app.operation.OperationName,
+                           std::move(app.operation.OperationList));
     const bool timerWas = app.window.TimerEnabled;
     app.window.TimerEnabled = false;
     // The rest of a button's lines waits for this run: the window keeps the person out.
@@ -221,7 +222,7 @@ bool ShowCopyForm(App& app) {
     // brought up to date from them too, so a failed move never vanishes from view.
     if (app.operation.ModelessOperation)
         ShowErrorNames(app, window.List);
-    app.operation.OperationList = window.List;
+    app.operation.OperationList = std::move(window.List);
     app.window.TimerEnabled = timerWas;
     return true;
 }

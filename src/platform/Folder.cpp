@@ -94,31 +94,33 @@ File Folder::OpenToRead(std::string_view name, std::error_code& error) {
 }
 
 File Folder::CreateNew(std::string_view name, std::error_code& error) {
-    return Create(name, 0666, error);
+    return Create(name, 0666, NameCheck::LookUp, error);
 }
 
-File Folder::CreateCopyOf(std::string_view name, const File& source, std::error_code& error) {
+File Folder::CreateCopyOf(std::string_view name, const File& source, std::error_code& error,
+                          NameCheck check) {
     if (!source.seen_)
-        return Create(name, 0666, error);
-    File file = Create(name, (source.seen_->mode & 0777) | S_IWUSR, error);
+        return Create(name, 0666, check, error);
+    File file = Create(name, (source.seen_->mode & 0777) | S_IWUSR, check, error);
     // What the process's umask and the folder's default ACL made of the bits.
     if (file.IsOpen())
         file.seen_ = File::LookAt(file.fd_);
     return file;
 }
 
-File Folder::Create(std::string_view name, unsigned mode, std::error_code& error) {
+File Folder::Create(std::string_view name, unsigned mode, NameCheck check, std::error_code& error) {
     if (writeRefusal_) {
         error = writeRefusal_;
         return File();
     }
     // A look-up that just found nothing for this name need not be repeated.
     const bool known = lookedUp_ && lookedUp_->name == name && !lookedUp_->found;
-    if (!known && Resolve(name)) {
+    if (check == NameCheck::LookUp && !known && Resolve(name)) {
         error = detail::ErrorOf(std::errc::file_exists);
         return File();
     }
-    const std::optional<detail::DirectoryStamp> before = lookedUp_->stamp;
+    const std::optional<detail::DirectoryStamp> before =
+        check == NameCheck::LookUp ? lookedUp_->stamp : std::nullopt;
     lookedUp_.reset();
     const std::string host = HostName(name);
     const int fd = ::openat(fd_, host.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);

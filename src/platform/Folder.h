@@ -38,13 +38,18 @@ public:
     // read_only_file_system on a cdrom drive.
     File CreateNew(std::string_view name, std::error_code& error);
     // The same for a copy of `source`: the file is made with its permission bits (and
-    // writable by the owner), so that the copy's bits need no change afterwards.
-    File CreateCopyOf(std::string_view name, const File& source, std::error_code& error);
+    // writable by the owner), so that the copy's bits need no change afterwards. With
+    // NameCheck::Skip the caller knows that no entry stands for the name in another
+    // spelling (a folder it made and fills alone); an entry of the very name is still
+    // never replaced.
+    enum class NameCheck { LookUp, Skip };
+    File CreateCopyOf(std::string_view name, const File& source, std::error_code& error,
+                      NameCheck check = NameCheck::LookUp);
 
 private:
     // The host name an existing entry has for `name`, looked up in the names of the folder.
     std::optional<std::string> Resolve(std::string_view name);
-    File Create(std::string_view name, unsigned mode, std::error_code& error);
+    File Create(std::string_view name, unsigned mode, NameCheck check, std::error_code& error);
     void Close();
 
     // The last look-up, so that making a name just looked up does not look again.

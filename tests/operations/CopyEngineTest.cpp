@@ -118,6 +118,31 @@ TEST(CopyEngine, DirectoriesWithTheirContents) {
     EXPECT_TRUE(t.app.window.OutputList.empty());
 }
 
+// Names that differ only in case stand for one entry, whether the destination folder was
+// there before or the copy made it.
+TEST(CopyEngine, NamesDifferingInCaseMeetAsOneEntry) {
+    for (bool folderThere : {false, true}) {
+        SCOPED_TRACE(folderThere ? "folder there before" : "folder made by the copy");
+        TestApp t;
+        t.machine.WriteFile("C:\\src\\dir\\Readme.txt", "first");
+        t.machine.WriteFile("C:\\src\\dir\\README.TXT", "second");
+        t.machine.WriteFile("C:\\src\\dir\\sub\\x.txt", "x");
+        t.machine.WriteFile("C:\\src\\dir\\SUB\\y.txt", "y");
+        if (folderThere)
+            t.machine.MakeDir("D:\\dir");
+        ShowSides(t, "C:\\src", {"dir"}, "D:\\");
+        t.Answer(Choice::No); // the second of the two files is not put over the first
+        CopyCommand(t.app, CopyKind::Copy);
+        ASSERT_EQ(t.ui.Requesters().size(), 1u);
+        EXPECT_EQ(t.ui.Requesters()[0].mode, 3);
+        std::vector<platform::FindData> files = platform::FindFiles("D:\\dir\\*.txt");
+        ASSERT_EQ(files.size(), 1u);
+        // Both folders' contents meet in the one folder the first of them made.
+        std::vector<platform::FindData> inSub = platform::FindFiles("D:\\dir\\sub\\*.*");
+        EXPECT_EQ(inSub.size(), 2u);
+    }
+}
+
 TEST(CopyEngine, OntoItselfAsksAndNeverWrites) {
     struct Case {
         const char* name;
