@@ -1,9 +1,12 @@
 // Copies a 1 GiB file and a tree of 20,000 small files through the core's copy engine
 // (operation list, block copy with progress, metadata) and times `cp -r` on the same
 // data in the same run. Runs are paired and alternate which goes first, so the shared
-// machine's noise falls on both sides alike. Also reports the memory the copy took.
+// machine's noise falls on both sides alike; each timed copy starts with the data of the
+// one before written out, so neither pays for the other's write-back. Also reports the
+// memory the copy took.
 //
-//   bench_copy [SMALL_FILES] [MEGABYTES] [RUNS]    (MEGABYTES 0: the small files only)
+//   bench_copy [SMALL_FILES] [MEGABYTES] [RUNS]    (MEGABYTES 0: the small files only;
+//                                                   RUNS even, 6 by default)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -75,6 +78,7 @@ struct Bench {
         tarvex::ReadDirectory(app, sourceDir);
         for (tarvex::DirEntry& entry : app.Sides[0].Entries)
             entry.Selected = entry.Name == name;
+        ::sync();
         auto start = Clock::now();
         tarvex::CopyCommand(app, tarvex::CopyKind::Copy);
 
@@ -86,6 +90,7 @@ double Cp(const fs::path& source, const fs::path& out) {
     fs::remove_all(out);
     fs::create_directories(out);
     std::string command = "cp -r '" + source.string() + "' '" + out.string() + "/'";
+    ::sync();
     auto start = Clock::now();
     if (std::system(command.c_str()) != 0)
         std::exit(1);
@@ -93,12 +98,16 @@ double Cp(const fs::path& source, const fs::path& out) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// Which side goes first swaps from run to run, and going first or second is not the same
+// on a busy disk; so each ratio is taken over two runs, one in either order.
 void Report(const char* what, const std::vector<double>& ours, const std::vector<double>& cp) {
     std::vector<double> ratios;
-    for (size_t i = 0; i < ours.size(); ++i)
-        ratios.push_back(ours[i] / cp[i]);
-    std::printf("%s: tarvex %.3f s, cp -r %.3f s (medians); paired ratio median %.2f "
-                "(target at most 1.10)\n",
+    for (size_t i = 0; i + 1 < ours.size(); i += 2)
+        ratios.push_back((ours[i] + ours[i + 1]) / (cp[i] + cp[i + 1]));
+    if (ratios.empty())
+        ratios.push_back(ours[0] / cp[0]);
+    std::printf("%s: tarvex %.3f s, cp -r %.3f s (medians); ratio over swapped pairs of runs, "
+                "median %.2f (target at most 1.10)\n",
                 what, Median(ours), Median(cp), Median(ratios));
 }
 
@@ -107,7 +116,7 @@ void Report(const char* what, const std::vector<double>& ours, const std::vector
 int main(int argc, char** argv) {
     const int smallFiles = argc > 1 ? std::atoi(argv[1]) : 20000;
     const int megabytes = argc > 2 ? std::atoi(argv[2]) : 1024;
-    const int runs = argc > 3 ? std::atoi(argv[3]) : 3;
+    const int runs = argc > 3 ? std::atoi(argv[3]) : 6;
     fs::path root = fs::temp_directory_path() / "tarvex-bench-copy";
     if (megabytes > 0 && !fs::exists(root / "src" / "big.bin"))
         MakeBigFile(root / "src" / "big.bin", megabytes);
