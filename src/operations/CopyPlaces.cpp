@@ -33,7 +33,15 @@ platform::Folder* CopyPlaces::FolderOf(platform::Folder& held, std::string_view 
 }
 
 CopyPlaces::Names* CopyPlaces::MadeNamesOf(std::string_view path) {
-    auto found = made_.find(std::string(FolderPartOf(path)));
+    const std::string_view folder = FolderPartOf(path);
+    // A copy's entries come folder by folder, so the names of the folder it leaves are not
+    // kept: memory stays small however many files are copied. Should an entry come back
+    // there, the folder itself answers.
+    if (folder != filling_) {
+        made_.erase(filling_);
+        filling_ = folder;
+    }
+    auto found = made_.find(filling_);
     return found == made_.end() ? nullptr : &found->second;
 }
 

@@ -31,13 +31,14 @@ private:
     // folder cannot be held open.
     platform::Folder* FolderOf(platform::Folder& held, std::string_view path);
 
-    // The names (folded) put into each folder the run made.
+    // The names (folded) put into each folder the run made, kept while it is filled.
     using Names = std::unordered_set<std::string>;
     Names* MadeNamesOf(std::string_view path);
 
     platform::Folder source_;
     platform::Folder destination_;
     std::unordered_map<std::string, Names> made_;
+    std::string filling_; // the folder the last entry lay in
 };
 
 } // namespace tarvex
