@@ -1,12 +1,13 @@
 // Copies a 1 GiB file and a tree of 20,000 small files through the core's copy engine
 // (operation list, block copy with progress, metadata) and times `cp -r` on the same
-// data in the same run. Runs are paired and alternate which goes first, so the shared
-// machine's noise falls on both sides alike; each timed copy starts with the data of the
-// one before written out, so neither pays for the other's write-back. Also reports the
-// memory the copy took.
+// data in the same run, and `cp -r` keeping modes and times (the work the copy engine
+// does). The order turns round from run to run, so the shared machine's noise falls on
+// every side alike; each timed copy starts with the data of the one before written out,
+// so none pays for another's write-back, and a warm-up copy comes first. Also reports
+// the memory the copy took.
 //
 //   bench_copy [SMALL_FILES] [MEGABYTES] [RUNS]    (MEGABYTES 0: the small files only;
-//                                                   RUNS even, 6 by default)
+//                                                   RUNS a multiple of 3, 6 by default)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -86,10 +87,10 @@ struct Bench {
     }
 };
 
-double Cp(const fs::path& source, const fs::path& out) {
+double Cp(const fs::path& source, const fs::path& out, const std::string& options) {
     fs::remove_all(out);
     fs::create_directories(out);
-    std::string command = "cp -r '" + source.string() + "' '" + out.string() + "/'";
+    std::string command = "cp -r " + options + " '" + source.string() + "' '" + out.string() + "/'";
     ::sync();
     auto start = Clock::now();
     if (std::system(command.c_str()) != 0)
@@ -98,17 +99,33 @@ double Cp(const fs::path& source, const fs::path& out) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// Which side goes first swaps from run to run, and going first or second is not the same
-// on a busy disk; so each ratio is taken over two runs, one in either order.
-void Report(const char* what, const std::vector<double>& ours, const std::vector<double>& cp) {
+// The three contenders; which goes first, second and third turns round from run to run,
+// because the place in the row is not the same on a busy disk.
+constexpr int kContenders = 3;
+const char* const kCpOptions[kContenders] = {"", "", "--preserve=mode,timestamps"};
+
+// Ratios are taken over each full turn (every contender once in every place).
+double TurnRatio(const std::vector<double>& ours, const std::vector<double>& other) {
     std::vector<double> ratios;
-    for (size_t i = 0; i + 1 < ours.size(); i += 2)
-        ratios.push_back((ours[i] + ours[i + 1]) / (cp[i] + cp[i + 1]));
+    for (size_t i = 0; i + kContenders <= ours.size(); i += kContenders) {
+        double a = 0, b = 0;
+        for (size_t k = i; k < i + kContenders; ++k) {
+            a += ours[k];
+            b += other[k];
+        }
+        ratios.push_back(a / b);
+    }
     if (ratios.empty())
-        ratios.push_back(ours[0] / cp[0]);
-    std::printf("%s: tarvex %.3f s, cp -r %.3f s (medians); ratio over swapped pairs of runs, "
-                "median %.2f (target at most 1.10)\n",
-                what, Median(ours), Median(cp), Median(ratios));
+        ratios.push_back(ours[0] / other[0]);
+    return Median(ratios);
+}
+
+void Report(const char* what, const std::vector<double> (&times)[kContenders]) {
+    std::printf("%s: tarvex %.3f s, cp -r %.3f s, keeping modes and times %.3f s (medians)\n"
+                "  tarvex / cp -r %.2f (target at most 1.10); tarvex / cp -r keeping modes and "
+                "times %.2f\n",
+                what, Median(times[0]), Median(times[1]), Median(times[2]),
+                TurnRatio(times[0], times[1]), TurnRatio(times[0], times[2]));
 }
 
 } // namespace
@@ -131,26 +148,32 @@ int main(int argc, char** argv) {
     tarvex::ReadDrives(bench.app);
     tarvex::CreateBufferRings(bench.app);
 
+    // One untimed copy of the tree each first: the first reading of the source after it was
+    // made, and the first growth of this process's heap, are not what is compared.
+    bench.Ours("D:\\src", "tree");
+    Cp(root / "src" / "tree", root / "cpout", "");
+
     long before = ResidentKilobytes();
-    std::vector<double> oursBig, cpBig, oursTree, cpTree;
+    std::vector<double> big[kContenders], tree[kContenders];
+    auto time = [&](int contender, const std::string& name) {
+        return contender == 0 ? bench.Ours("D:\\src", name)
+                              : Cp(root / "src" / name, root / "cpout", kCpOptions[contender]);
+    };
     for (int run = 0; run < runs; ++run) {
-        const bool oursFirst = run % 2 == 0;
-        if (megabytes > 0 && !oursFirst)
-            cpBig.push_back(Cp(root / "src" / "big.bin", root / "cpout"));
-        if (megabytes > 0)
-            oursBig.push_back(bench.Ours("D:\\src", "big.bin"));
-        if (megabytes > 0 && oursFirst)
-            cpBig.push_back(Cp(root / "src" / "big.bin", root / "cpout"));
-        if (!oursFirst)
-            cpTree.push_back(Cp(root / "src" / "tree", root / "cpout"));
-        oursTree.push_back(bench.Ours("D:\\src", "tree"));
-        if (oursFirst)
-            cpTree.push_back(Cp(root / "src" / "tree", root / "cpout"));
+        for (int place = 0; place < kContenders; ++place) {
+            const int contender = (run + place) % kContenders;
+            if (megabytes > 0)
+                big[contender].push_back(time(contender, "big.bin"));
+        }
+        for (int place = 0; place < kContenders; ++place) {
+            const int contender = (run + place) % kContenders;
+            tree[contender].push_back(time(contender, "tree"));
+        }
     }
     long after = ResidentKilobytes();
     if (megabytes > 0)
-        Report("1 GiB file", oursBig, cpBig);
-    Report("20,000 small files", oursTree, cpTree);
+        Report("1 GiB file", big);
+    Report("20,000 small files", tree);
     std::printf("memory: %.1f MB resident above the start\n", (after - before) / 1024.0);
     fs::remove_all(root / "out");
     fs::remove_all(root / "cpout");
