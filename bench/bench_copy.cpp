@@ -99,33 +99,18 @@ double Cp(const fs::path& source, const fs::path& out, const std::string& option
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// The three contenders; which goes first, second and third turns round from run to run,
-// because the place in the row is not the same on a busy disk.
+// The three contenders, each writing into a folder of its own; which goes first, second
+// and third turns round from run to run, because the place in the row is not the same on
+// a busy disk. Ratios are of the medians, which one slow run does not move.
 constexpr int kContenders = 3;
 const char* const kCpOptions[kContenders] = {"", "", "--preserve=mode,timestamps"};
-
-// Ratios are taken over each full turn (every contender once in every place).
-double TurnRatio(const std::vector<double>& ours, const std::vector<double>& other) {
-    std::vector<double> ratios;
-    for (size_t i = 0; i + kContenders <= ours.size(); i += kContenders) {
-        double a = 0, b = 0;
-        for (size_t k = i; k < i + kContenders; ++k) {
-            a += ours[k];
-            b += other[k];
-        }
-        ratios.push_back(a / b);
-    }
-    if (ratios.empty())
-        ratios.push_back(ours[0] / other[0]);
-    return Median(ratios);
-}
 
 void Report(const char* what, const std::vector<double> (&times)[kContenders]) {
     std::printf("%s: tarvex %.3f s, cp -r %.3f s, keeping modes and times %.3f s (medians)\n"
                 "  tarvex / cp -r %.2f (target at most 1.10); tarvex / cp -r keeping modes and "
                 "times %.2f\n",
                 what, Median(times[0]), Median(times[1]), Median(times[2]),
-                TurnRatio(times[0], times[1]), TurnRatio(times[0], times[2]));
+                Median(times[0]) / Median(times[1]), Median(times[0]) / Median(times[2]));
 }
 
 } // namespace
@@ -151,13 +136,15 @@ int main(int argc, char** argv) {
     // One untimed copy of the tree each first: the first reading of the source after it was
     // made, and the first growth of this process's heap, are not what is compared.
     bench.Ours("D:\\src", "tree");
-    Cp(root / "src" / "tree", root / "cpout", "");
+    Cp(root / "src" / "tree", root / "cpout1", "");
 
     long before = ResidentKilobytes();
     std::vector<double> big[kContenders], tree[kContenders];
     auto time = [&](int contender, const std::string& name) {
-        return contender == 0 ? bench.Ours("D:\\src", name)
-                              : Cp(root / "src" / name, root / "cpout", kCpOptions[contender]);
+        return contender == 0
+                   ? bench.Ours("D:\\src", name)
+                   : Cp(root / "src" / name, root / ("cpout" + std::to_string(contender)),
+                        kCpOptions[contender]);
     };
     for (int run = 0; run < runs; ++run) {
         for (int place = 0; place < kContenders; ++place) {
@@ -176,6 +163,7 @@ int main(int argc, char** argv) {
     Report("20,000 small files", tree);
     std::printf("memory: %.1f MB resident above the start\n", (after - before) / 1024.0);
     fs::remove_all(root / "out");
-    fs::remove_all(root / "cpout");
+    fs::remove_all(root / "cpout1");
+    fs::remove_all(root / "cpout2");
     return 0;
 }
