@@ -66,35 +66,14 @@ bool FillEntry(int dirFd, std::string_view folder, FindData& data, SearchDetail 
     return true;
 }
 
-// A directory stream for a host directory of any length; null when it cannot be read.
-DIR* OpenDirectory(const std::string& hostDir) {
-    int fd = detail::OpenHost(hostDir, O_RDONLY | O_DIRECTORY);
-    if (fd < 0)
-        return nullptr;
-    DIR* dir = ::fdopendir(fd);
-    if (!dir)
-        ::close(fd);
-    return dir;
-}
-
-std::vector<std::string> ReadNames(DIR* dir) {
-    std::vector<std::string> names;
-    while (const dirent* entry = ::readdir(dir)) {
-        std::string_view name = entry->d_name;
-        if (name != "." && name != "..")
-            names.emplace_back(name);
-    }
-    return names;
-}
-
 using Visitor = std::function<void(FindData&, size_t)>;
 
 void FindWithWildcards(const std::string& hostDir, std::string_view pattern, const Visitor& visit,
                        SearchDetail detail) {
-    DIR* dir = OpenDirectory(hostDir);
+    DIR* dir = detail::OpenDirectory(hostDir);
     if (!dir)
         return;
-    std::vector<std::string> names = ReadNames(dir);
+    std::vector<std::string> names = detail::ReadNames(dir);
     // Aliases count collisions over the whole directory, whatever the pattern.
     std::vector<std::string> aliases = detail == SearchDetail::Full
                                            ? AlternateNames(names)
@@ -173,7 +152,7 @@ bool AnyMatch(std::string_view drivePattern) {
         return host && *host != "/" && detail::StatHost(*host, info, detail::Follow::No);
     }
     std::optional<std::string> hostDir = ToHostPath(parts.folder);
-    DIR* dir = hostDir ? OpenDirectory(*hostDir) : nullptr;
+    DIR* dir = hostDir ? detail::OpenDirectory(*hostDir) : nullptr;
     if (!dir)
         return false;
     bool found = false;

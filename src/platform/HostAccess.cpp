@@ -107,22 +107,37 @@ std::string_view HostBaseName(std::string_view hostPath) {
     return slash == std::string_view::npos ? hostPath : hostPath.substr(slash + 1);
 }
 
-namespace {
+DIR* OpenDirectory(const std::string& hostDir) {
+    int fd = OpenHost(hostDir, O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return nullptr;
+    DIR* dir = ::fdopendir(fd);
+    if (!dir)
+        ::close(fd);
+    return dir;
+}
 
-// Names of the directory open on `fd`, which is taken over.
-std::vector<std::string> ListOpenDirectory(int fd) {
+std::vector<std::string> ReadNames(DIR* dir) {
     std::vector<std::string> names;
-    DIR* dir = fd < 0 ? nullptr : ::fdopendir(fd);
-    if (!dir) {
-        if (fd >= 0)
-            ::close(fd);
-        return names;
-    }
     while (const dirent* entry = ::readdir(dir)) {
         std::string_view name = entry->d_name;
         if (name != "." && name != "..")
             names.emplace_back(name);
     }
+    return names;
+}
+
+namespace {
+
+// Names of the directory open on `fd`, which is taken over.
+std::vector<std::string> ListOpenDirectory(int fd) {
+    DIR* dir = fd < 0 ? nullptr : ::fdopendir(fd);
+    if (!dir) {
+        if (fd >= 0)
+            ::close(fd);
+        return {};
+    }
+    std::vector<std::string> names = ReadNames(dir);
     ::closedir(dir);
     return names;
 }

@@ -2,6 +2,7 @@
 // Helpers shared by the platform sources (not part of the layer's interface): drive-path
 // normalisation, host directory scans and the write guard for read-only drives.
 #include <cerrno>
+#include <dirent.h>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +45,11 @@ std::string JoinDrivePath(const DrivePathParts& parts);
 std::string JoinHost(std::string_view folder, std::string_view name);
 std::string_view HostParent(std::string_view hostPath);
 std::string_view HostBaseName(std::string_view hostPath);
+
+// A directory stream for a host directory of any length; null when it cannot be read.
+DIR* OpenDirectory(const std::string& hostDir);
+// The names a directory stream gives, "." and ".." left out.
+std::vector<std::string> ReadNames(DIR* dir);
 
 // Names in a host directory, "." and ".." left out; empty when it cannot be read.
 std::vector<std::string> ListNames(const std::string& hostDir);
