@@ -132,7 +132,7 @@ Target DecideTarget(OperationWindow& window, OperationEntry& entry, bool destina
         if (choice != ChoiceYes && choice != ChoiceAll)
             return Target::Skip;
     }
-    if (KillFile(app, entry.Destination, &window, KillMode::ConsentOnly) == KillKept) {
+    if (KeepsReadOnly(app, entry.Destination)) {
         entry.Status = 8;
         return Target::Skip;
     }

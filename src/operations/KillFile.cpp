@@ -17,10 +17,10 @@ constexpr int64_t kSecureBlock = 32768;
 
 enum class Consent { Delete, Keep };
 
-Consent ReadOnlyConsent(App& app, std::string_view path) {
-    if (platform::IsSymbolicLink(path) || app.Active().InArchiveFlag)
+// `attributes` are those of the file, none for a link (whose target is never asked about).
+Consent ReadOnlyConsent(App& app, std::string_view path, std::optional<uint32_t> attributes) {
+    if (app.Active().InArchiveFlag)
         return Consent::Delete;
-    std::optional<uint32_t> attributes = platform::GetFileAttributes(path);
     if (!attributes || (*attributes & platform::Attr::ReadOnly) == 0)
         return Consent::Delete;
     if (app.operation.KeepAllReadOnly)
@@ -36,6 +36,11 @@ Consent ReadOnlyConsent(App& app, std::string_view path) {
             return Consent::Keep;
     }
     return Consent::Delete;
+}
+
+// The attributes of a file as the read-only policy sees them: none for a link.
+std::optional<uint32_t> PolicyAttributes(std::string_view path, bool isLink) {
+    return isLink ? std::nullopt : platform::GetFileAttributes(path);
 }
 
 // One pass of zeros, forced to the disk; "SecureDeleteII" only the first block.
@@ -67,15 +72,13 @@ bool IsSecureDelete(const App& app) {
            app.operation.OperationName == "SecureDeleteII";
 }
 
-std::error_code DeleteOnce(App& app, std::string_view path, OperationWindow* window) {
-    if (platform::IsSymbolicLink(path))
-        return platform::DeleteFile(path);
-    std::optional<uint32_t> attributes = platform::GetFileAttributes(path);
+std::error_code DeleteOnce(App& app, std::string_view path, OperationWindow* window,
+                           std::optional<uint32_t> attributes) {
     if (attributes && (*attributes & platform::Attr::ReadOnly) != 0) {
         if (std::error_code error = platform::SetFileAttributes(path, platform::Attr::Archive))
             return error;
     }
-    if (IsSecureDelete(app)) {
+    if (attributes && IsSecureDelete(app)) {
         if (std::error_code error = Overwrite(app, path, window))
             return error;
         if (app.operation.SkipCurrentFile)
@@ -86,18 +89,22 @@ std::error_code DeleteOnce(App& app, std::string_view path, OperationWindow* win
 
 } // namespace
 
-int KillFile(App& app, std::string_view path, OperationWindow* window, KillMode mode) {
+bool KeepsReadOnly(App& app, std::string_view path) {
+    const bool isLink = platform::IsSymbolicLink(path);
+    return ReadOnlyConsent(app, path, PolicyAttributes(path, isLink)) == Consent::Keep;
+}
+
+int KillFile(App& app, std::string_view path, OperationWindow* window) {
     for (;;) {
         app.operation.RetryFile = false;
-        if (!platform::PathExists(path))
+        // Looked up once a pass: a retry sees the file as it is then.
+        const bool isLink = platform::IsSymbolicLink(path);
+        const std::optional<uint32_t> attributes = PolicyAttributes(path, isLink);
+        if (!isLink && (!attributes || (*attributes & platform::Attr::Directory) != 0))
             return KillNoFile;
-        if (!platform::IsSymbolicLink(path) && platform::IsDirectory(path))
-            return KillNoFile;
-        if (ReadOnlyConsent(app, path) == Consent::Keep)
+        if (ReadOnlyConsent(app, path, attributes) == Consent::Keep)
             return KillKept;
-        if (mode == KillMode::ConsentOnly)
-            return KillDeleted;
-        std::error_code error = DeleteOnce(app, path, window);
+        std::error_code error = DeleteOnce(app, path, window, attributes);
         if (!error)
             return app.operation.SkipCurrentFile && platform::PathExists(path) ? KillKept
                                                                                : KillDeleted;

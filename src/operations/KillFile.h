@@ -13,15 +13,13 @@ enum KillFileResult : int {
     KillNoFile = 999, // there was no such file
 };
 
-enum class KillMode {
-    Delete,      // delete the file (overwriting it first for the secure deletes)
-    ConsentOnly, // apply the read-only policy only: a copy replaces the file afterwards
-};
-
 // Deletes one file that is to be replaced or removed, with the read-only policy. In an
 // operation window, errors go through its error policy and the secure deletes of its
 // operation overwrite the file first; a symbolic link is removed, never its target.
-int KillFile(App& app, std::string_view path, OperationWindow* window = nullptr,
-             KillMode mode = KillMode::Delete);
+int KillFile(App& app, std::string_view path, OperationWindow* window = nullptr);
+
+// The read-only policy alone, for a file a copy replaces afterwards: true when the user
+// keeps it.
+bool KeepsReadOnly(App& app, std::string_view path);
 
 } // namespace tarvex
