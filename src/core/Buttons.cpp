@@ -34,9 +34,9 @@ ButtonDef EmptyButton(int set, int index) {
 
 void SetDefaultButtons(ButtonBank& bank, const Texts& texts) {
     bank.ButtonCount = 90;
+    ResizeButtonTable(bank);
     for (int set = 0; set < 2; ++set) {
         auto& buttons = bank.Sets[static_cast<size_t>(set)];
-        buttons.resize(static_cast<size_t>(bank.ButtonCount + kButtonSpareIndexes + 1));
         for (size_t i = 0; i < buttons.size(); ++i)
             buttons[i] = EmptyButton(set, static_cast<int>(i));
     }

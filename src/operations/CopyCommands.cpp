@@ -46,8 +46,7 @@ void RenameDestination(OperationList& list, const std::string& oldPrefix,
                        const std::string& newPrefix) {
     for (OperationEntry& entry : list) {
         const std::string& d = entry.Destination;
-        if (d.size() >= oldPrefix.size() &&
-            EqualsNoCase(d.substr(0, oldPrefix.size()), oldPrefix) &&
+        if (StartsWithNoCase(d, oldPrefix) &&
             (d.size() == oldPrefix.size() || d[oldPrefix.size()] == '\\'))
             entry.Destination = newPrefix + d.substr(oldPrefix.size());
     }

@@ -9,6 +9,7 @@
 #include "operations/ErrorPolicy.h"
 #include "operations/KillFile.h"
 #include "operations/MultiRequester.h"
+#include "operations/OperationList.h"
 #include "platform/Attributes.h"
 #include "platform/DirectorySearch.h"
 #include "platform/ErrorNumbers.h"
@@ -38,17 +39,11 @@ bool Asks(App& app, int text, MessageButtons buttons, MessageAnswer wanted) {
                              MessageIcon::Critical) == wanted;
 }
 
-bool IsBelow(const std::string& path, const std::string& directory) {
-    return path.size() > directory.size() &&
-           EqualsNoCase(path.substr(0, directory.size()), directory) &&
-           path[directory.size()] == '\\';
-}
-
 // The contents of a directory that could not be made are passed over.
 void PassOverContents(OperationWindow& window, size_t index) {
     const std::string directory = window.List[index].Source;
     for (size_t i = index + 1; i < window.List.size(); ++i) {
-        if (IsBelow(window.List[i].Source, directory)) {
+        if (LiesBelow(window.List[i].Source, directory)) {
             window.List[i].Size = kPassedOverSize;
             window.List[i].Status = 1;
         }

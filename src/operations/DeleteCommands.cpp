@@ -1,5 +1,6 @@
 #include "operations/DeleteCommands.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/Messages.h"
@@ -57,21 +58,16 @@ bool ConfirmDelete(App& app) {
     return choice == ChoiceOk || choice == ChoiceAll;
 }
 
-bool IsInside(const std::string& path, const std::string& directory) {
-    return path.size() > directory.size() &&
-           EqualsNoCase(path.substr(0, directory.size()), directory) &&
-           path[directory.size()] == '\\';
-}
-
 // Mode 22 for every chosen directory with contents; No and None keep them whole.
 void AskAboutNonEmpty(App& app, OperationList& list) {
     enum class Rest { Ask, DeleteAll, KeepAll } rest = Rest::Ask;
     for (const OperationEntry& chosen : list) {
         if (!chosen.TopLevel || chosen.Size != kDirectorySize || app.operation.CancelRequested)
             continue;
-        bool hasContents = false;
-        for (const OperationEntry& e : list)
-            hasContents = hasContents || IsInside(e.Source, chosen.Source);
+        const bool hasContents =
+            std::any_of(list.begin(), list.end(), [&](const OperationEntry& e) {
+                return LiesBelow(e.Source, chosen.Source);
+            });
         if (!hasContents || rest == Rest::DeleteAll)
             continue;
         bool keep = rest == Rest::KeepAll;
@@ -90,7 +86,7 @@ void AskAboutNonEmpty(App& app, OperationList& list) {
         if (!keep)
             continue;
         for (OperationEntry& e : list) {
-            if (IsInside(e.Source, chosen.Source) || e.Source == chosen.Source)
+            if (LiesBelow(e.Source, chosen.Source) || e.Source == chosen.Source)
                 e.Status = 1;
         }
     }

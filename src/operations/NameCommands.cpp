@@ -57,9 +57,8 @@ void RenameOne(App& app, const std::string& dir, const std::string& oldName,
 
 bool MatchesFrontAndBack(const std::string& name, const std::string& front,
                          const std::string& back) {
-    return name.size() >= front.size() + back.size() &&
-           EqualsNoCase(name.substr(0, front.size()), front) &&
-           EqualsNoCase(name.substr(name.size() - back.size()), back);
+    return name.size() >= front.size() + back.size() && StartsWithNoCase(name, front) &&
+           EndsWithNoCase(name, back);
 }
 
 // Renames every entry from the cursor row on whose name fits the old pattern.

@@ -154,8 +154,7 @@ void MarkChosenParents(OperationList& list) {
             continue;
         for (OperationEntry& chosen : list) {
             if (chosen.TopLevel && found.Source.size() > chosen.Source.size() &&
-                EqualsNoCase(found.Source.substr(0, chosen.Source.size()), chosen.Source) &&
-                chosen.Status == 0)
+                StartsWithNoCase(found.Source, chosen.Source) && chosen.Status == 0)
                 chosen.Status = 1;
         }
     }

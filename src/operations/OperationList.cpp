@@ -1,5 +1,6 @@
 #include "operations/OperationList.h"
 
+#include "core/TextUtil.h"
 #include "lister/Display.h"
 #include "platform/Attributes.h"
 #include "platform/DirectorySearch.h"
@@ -26,6 +27,11 @@ bool IsWalkable(const std::string& path) {
 }
 
 } // namespace
+
+bool LiesBelow(std::string_view path, std::string_view directory) {
+    return path.size() > directory.size() && StartsWithNoCase(path, directory) &&
+           path[directory.size()] == '\\';
+}
 
 std::string DestinationFor(std::string_view source, std::string_view sourceRoot,
                            std::string_view destinationRoot) {

@@ -28,6 +28,9 @@ double AppendDirectoryContents(App& app, std::string_view directory, std::string
                                std::string_view destinationRoot, int listerRow,
                                OperationList& list);
 
+// `path` lies inside `directory` or below it (drive form, case ignored).
+bool LiesBelow(std::string_view path, std::string_view directory);
+
 // Destination of `source` below `destinationRoot`, as it lies below `sourceRoot`.
 std::string DestinationFor(std::string_view source, std::string_view sourceRoot,
                            std::string_view destinationRoot);

@@ -89,14 +89,12 @@ void OperationWindow::PressSkip() {
     if (app_.ui.MessageBox(app_.Text(SkipQuestionText), app_.Text(SkipTitleText),
                            MessageButtons::YesNo, MessageIcon::Question) != MessageAnswer::Yes)
         return;
-    Run.SkipThisFile = true;
     app_.operation.SkipCurrentFile = true;
 }
 
 void OperationWindow::StartEntry(int index) {
     Run.Current = index;
     ++Run.Started;
-    Run.SkipThisFile = false;
     Run.BytesSinceOverall = 0;
     app_.operation.SkipCurrentFile = false;
     DecideLabelsDue();

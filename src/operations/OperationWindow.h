@@ -26,7 +26,6 @@ constexpr double kEntryFinished = -5; // overall progress marker: an entry is do
 // Run state, reset at the start of every run.
 struct OperationRun {
     bool CancelAll = false;
-    bool SkipThisFile = false;
     bool ReplaceAll = false;
     bool SkipAllExisting = false;
     bool IgnoreAllErrors = false;
