@@ -3,6 +3,7 @@
 // Kept small (about 100 bytes, a 30,000-entry folder is 3 MB): the texts shown for an
 // entry (its size text and display line) are made when a row shows it.
 #include <array>
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -32,6 +33,9 @@ struct AttributeLetters {
         return out << a.View();
     }
 };
+
+// The letters of an entry's attribute bits.
+AttributeLetters AttributeText(uint32_t bits);
 
 struct DirEntry {
     std::string Name;      // long name, without path

@@ -18,20 +18,6 @@ namespace tarvex {
 
 namespace {
 
-AttributeLetters AttributeText(uint32_t bits) {
-    AttributeLetters text;
-    std::array<char, 4>& letters = text.Letters;
-    if (bits & platform::Attr::ReadOnly)
-        letters[0] = 'R';
-    if (bits & platform::Attr::Hidden)
-        letters[1] = 'H';
-    if (bits & platform::Attr::System)
-        letters[2] = 'S';
-    if (bits & platform::Attr::Archive)
-        letters[3] = 'A';
-    return text;
-}
-
 std::string JoinOrKeep(std::string_view folder, std::string_view rest) {
     return rest.empty() ? std::string(folder) : platform::JoinPath(folder, rest);
 }

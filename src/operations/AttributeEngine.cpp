@@ -21,17 +21,6 @@ enum AttributeTexts : int {
 constexpr uint32_t kRequestBits[4] = {platform::Attr::ReadOnly, platform::Attr::Hidden,
                                       platform::Attr::System, platform::Attr::Archive};
 
-struct LetterBit {
-    char letter;
-    uint32_t bit;
-};
-
-constexpr LetterBit kLetters[] = {{'R', platform::Attr::ReadOnly},
-                                  {'H', platform::Attr::Hidden},
-                                  {'S', platform::Attr::System},
-                                  {'D', platform::Attr::Directory},
-                                  {'A', platform::Attr::Archive}};
-
 template <typename Step> void RunOverEntries(OperationWindow& window, Step step) {
     window.Run.SkipDisabled = true;
     for (size_t index = 0; index < window.List.size(); ++index) {
@@ -98,12 +87,10 @@ void AttributeDialog::PressCancel() {
     closed_ = true;
 }
 
-uint32_t NewAttributeValue(const std::string& attributeText, const std::array<int, 4>& request) {
+uint32_t NewAttributeValue(uint32_t attributes, const std::array<int, 4>& request) {
     uint32_t value = 0;
-    for (const LetterBit& letter : kLetters) {
-        if (attributeText.find(letter.letter) != std::string::npos)
-            value |= letter.bit;
-    }
+    for (uint32_t bit : kRequestBits)
+        value |= attributes & bit;
     for (size_t i = 0; i < 4; ++i) {
         if (request[i] == AttributeSet)
             value |= kRequestBits[i];
@@ -111,14 +98,6 @@ uint32_t NewAttributeValue(const std::string& attributeText, const std::array<in
             value &= ~kRequestBits[i];
     }
     return value;
-}
-
-std::string AttributeText(uint32_t attributes) {
-    static constexpr char kLettersInOrder[] = "RHSA";
-    std::string text;
-    for (size_t i = 0; i < 4; ++i)
-        text += (attributes & kRequestBits[i]) ? kLettersInOrder[i] : '-';
-    return text;
 }
 
 void RunAttributeEngine(OperationWindow& window) {
@@ -129,8 +108,7 @@ void RunAttributeEngine(OperationWindow& window) {
         std::optional<uint32_t> attributes = platform::GetFileAttributes(entry.Source);
         if (!attributes)
             return std::make_error_code(std::errc::no_such_file_or_directory);
-        uint32_t value =
-            NewAttributeValue(AttributeText(*attributes), app.operation.AttributeRequest);
+        uint32_t value = NewAttributeValue(*attributes, app.operation.AttributeRequest);
         return platform::SetFileAttributes(entry.Source,
                                            value == 0 ? platform::Attr::Normal : value);
     });

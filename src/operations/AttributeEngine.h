@@ -37,10 +37,8 @@ private:
     bool closed_ = false;
 };
 
-// "RHSA"-style text ('-' for clear) with the request applied, as attribute bits.
-uint32_t NewAttributeValue(const std::string& attributeText, const std::array<int, 4>& request);
-// The attribute text of an existing entry ("R-SA").
-std::string AttributeText(uint32_t attributes);
+// An entry's read-only, hidden, system and archive bits with the request applied.
+uint32_t NewAttributeValue(uint32_t attributes, const std::array<int, 4>& request);
 
 void RunAttributeEngine(OperationWindow& window);
 // Sets creation, last-access and last-write time of every entry to TouchDate.

@@ -166,15 +166,15 @@ void AttributesCommand(App& app) {
             break;
         std::optional<uint32_t> attributes = platform::GetFileAttributes(path);
         if (!app.operation.AttributeAll) {
-            AttributeDialog dialog(app, path + "  " + AttributeText(attributes.value_or(0)));
+            AttributeDialog dialog(app, path + "  " +
+                                            std::string(AttributeText(attributes.value_or(0))));
             app.ui.ShowDialog(dialog);
             if (app.operation.CancelRequested)
                 break;
         }
         if (isDirectory && !ApplyToDirectory(app, recursion, path, "Attrib"))
             break;
-        uint32_t value = NewAttributeValue(AttributeText(attributes.value_or(0)),
-                                           app.operation.AttributeRequest);
+        uint32_t value = NewAttributeValue(attributes.value_or(0), app.operation.AttributeRequest);
         if (platform::SetFileAttributes(path, value == 0 ? platform::Attr::Normal : value))
             ShowMessage(app, app.Text(AttributeFailed));
     }
