@@ -159,7 +159,11 @@ bool AnyMatch(std::string_view drivePattern) {
     while (const dirent* entry = ::readdir(dir)) {
         std::string_view name = entry->d_name;
         struct stat info {};
-        if (name != "." && name != ".." && WildcardMatch(parts.pattern, DriveName(name)) &&
+        // Only names holding a drive path's separators are shown otherwise.
+        const bool standIns = name.find_first_of("\\:") != std::string_view::npos;
+        const std::string shown = standIns ? DriveName(name) : std::string();
+        if (name != "." && name != ".." &&
+            WildcardMatch(parts.pattern, standIns ? std::string_view(shown) : name) &&
             ::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0) {
             found = true;
             break;

@@ -17,22 +17,6 @@ bool StatOf(std::string_view drivePath, struct stat& info, bool followLink) {
     return (followLink ? ::stat(host->c_str(), &info) : ::lstat(host->c_str(), &info)) == 0;
 }
 
-// The device of a path, or of its nearest existing parent.
-bool DeviceOf(std::string_view drivePath, dev_t& device) {
-    std::optional<std::string> host = ToHostPath(drivePath);
-    if (!host)
-        return false;
-    std::string path = *host;
-    struct stat info {};
-    while (::lstat(path.c_str(), &info) != 0) {
-        if (path == "/" || path.empty())
-            return false;
-        path = std::string(detail::HostParent(path));
-    }
-    device = info.st_dev;
-    return true;
-}
-
 } // namespace
 
 bool SameFile(std::string_view a, std::string_view b) {
@@ -82,22 +66,6 @@ std::error_code ReplaceFile(std::string_view from, std::string_view to) {
         return error;
     return ::rename(fromHost.c_str(), toHost.c_str()) == 0 ? std::error_code()
                                                            : detail::LastError();
-}
-
-std::error_code CopyPermissions(std::string_view from, std::string_view to) {
-    struct stat info {};
-    std::string toHost;
-    if (!StatOf(from, info, true))
-        return detail::LastError();
-    if (std::error_code error = detail::HostForWrite(to, toHost))
-        return error;
-    return ::chmod(toHost.c_str(), info.st_mode & 07777) == 0 ? std::error_code()
-                                                              : detail::LastError();
-}
-
-bool SameFileSystem(std::string_view a, std::string_view b) {
-    dev_t first = 0, second = 0;
-    return DeviceOf(a, first) && DeviceOf(b, second) && first == second;
 }
 
 } // namespace platform

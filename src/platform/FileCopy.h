@@ -1,6 +1,6 @@
 #pragma once
 // What a copy needs beyond opening files: the identity of a file, a temporary name
-// beside a target, putting a finished copy in place, and the permission bits.
+// beside a target, and putting a finished copy in place.
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -16,9 +16,5 @@ bool IsInsideDirectory(std::string_view inner, std::string_view outer);
 std::string TempPathBeside(std::string_view drivePath);
 // Puts `from` in the place of `to`, replacing it in one step (both on one file system).
 std::error_code ReplaceFile(std::string_view from, std::string_view to);
-// Gives `to` the permission bits of `from`.
-std::error_code CopyPermissions(std::string_view from, std::string_view to);
-// Both paths lie on the same file system (the parent of a missing path counts).
-bool SameFileSystem(std::string_view a, std::string_view b);
 
 } // namespace platform

@@ -112,7 +112,9 @@ bool IsDirectory(std::string_view drivePath) {
 
 bool IsListableDirectory(std::string_view drivePath) {
     std::optional<std::string> host = ToHostPath(drivePath);
-    return host && IsDirectory(drivePath) && ::access(host->c_str(), R_OK | X_OK) == 0;
+    struct stat info {};
+    return host && detail::StatHost(*host, info, detail::Follow::Yes) && S_ISDIR(info.st_mode) &&
+           ::access(host->c_str(), R_OK | X_OK) == 0;
 }
 
 std::optional<uint64_t> FileSize(std::string_view drivePath) {

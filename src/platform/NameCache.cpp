@@ -176,10 +176,4 @@ void AddedEntry::Added() const {
     NoteAdded(hostDir, *before_, StampOf(hostDir), HostBaseName(hostPath_));
 }
 
-void ForgetCachedNames() {
-    Cache& cache = TheCache();
-    std::lock_guard guard(cache.lock);
-    cache.folders.clear();
-}
-
 } // namespace platform::detail

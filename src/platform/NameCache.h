@@ -54,7 +54,4 @@ private:
     std::optional<DirectoryStamp> before_;
 };
 
-// Forgets every cached folder (tests).
-void ForgetCachedNames();
-
 } // namespace platform::detail

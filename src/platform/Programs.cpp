@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 
+#include "platform/Console.h"
 #include "platform/Paths.h"
 #include "platform/ShortNames.h"
 #include "platform/StartLog.h"
@@ -128,10 +129,10 @@ std::vector<std::string> SplitCommandLine(std::string_view line) {
                 continue;
             }
         }
-        if (quote == '"' && c == '$' && line.substr(i + 1).starts_with("TVX_NL")) {
+        if (quote == '"' && c == '$' && line.substr(i + 1).starts_with(kNewlineVariable)) {
             // The console form writes a line feed of a name as "$TVX_NL" (Console.h).
             word += '\n';
-            i += 6;
+            i += kNewlineVariable.size();
             continue;
         }
         if (quote == '"') {

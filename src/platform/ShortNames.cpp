@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include "platform/Console.h"
 #include "platform/Drives.h"
 #include "platform/HostAccess.h"
 #include "platform/Paths.h"
@@ -49,7 +50,7 @@ std::string LineSafe(std::string_view word) {
     std::string safe;
     for (char c : word) {
         if (c == '\n')
-            safe += "'\"$TVX_NL\"'";
+            safe.append("'\"$").append(kNewlineVariable).append("\"'");
         else
             safe += c;
     }

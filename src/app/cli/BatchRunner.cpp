@@ -12,6 +12,7 @@
 
 #include "core/TextUtil.h"
 #include "platform/Attributes.h"
+#include "platform/Console.h"
 #include "platform/DosAttributes.h"
 #include "platform/Paths.h"
 #include "platform/Programs.h"
@@ -190,7 +191,7 @@ int RunBatchScript(const std::string& hostPath, std::istream& in, std::ostream& 
         out << "Batch file missing: " << hostPath << "\n";
         return 1;
     }
-    ::setenv("TVX_NL", "\n", 1);
+    ::setenv(std::string(platform::kNewlineVariable).c_str(), "\n", 1);
     BatchRun run{in, out};
     std::string line;
     while (std::getline(script, line)) {
