@@ -73,7 +73,15 @@ std::optional<std::vector<Subdirectory>> WalkDirectory::Subdirectories() const {
         std::string_view name = entry->d_name;
         if (name == "." || name == "..")
             continue;
+        // The entry's type from the folder itself spares a look at every file; a file
+        // system that does not give it is asked entry by entry.
         struct stat info {};
+        if (entry->d_type == DT_DIR) {
+            found.push_back({DriveName(name), false});
+            continue;
+        }
+        if (entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN)
+            continue;
         if (::fstatat(fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
         bool isLink = S_ISLNK(info.st_mode);
