@@ -12,6 +12,7 @@
 #include "lister/ReRead.h"
 #include "platform/Attributes.h"
 #include "platform/Paths.h"
+#include "platform/ShortNames.h"
 
 namespace tarvex {
 
@@ -154,7 +155,7 @@ void Header(App& app, const std::string& folder) {
     script.clear();
     script.push_back("echo off");
     script.push_back(folder.substr(0, 1) + ":");
-    script.push_back("CD " + ConsolePath(folder));
+    script.push_back("CD " + platform::ConsoleForm(folder));
 }
 
 // Marks the button's run for its whole length, whichever way it ends. A "*!" line may

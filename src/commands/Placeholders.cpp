@@ -4,6 +4,7 @@
 
 #include "core/TextUtil.h"
 #include "lister/Display.h"
+#include "lister/DriveList.h"
 #include "operations/MultiRequester.h"
 #include "platform/Paths.h"
 #include "platform/ShortNames.h"
@@ -11,9 +12,6 @@
 namespace tarvex {
 
 namespace {
-
-// The "{a ...}" question asks in the requester's batch-request mode.
-constexpr int kInputMode = 11;
 
 enum class Take { Path, Name };
 enum class After { Deselect, Keep };
@@ -106,7 +104,7 @@ void AllFiles(App& app, ExpansionRun& run, Take take, std::vector<std::string>& 
 // A directory as the placeholders insert it: a drive root without its "\".
 std::string Folder(const std::string& path) {
     std::string folder = path;
-    if (folder.size() == 3 && folder[1] == ':' && folder[2] == '\\')
+    if (IsDriveRoot(folder))
         folder.pop_back();
     return platform::ConsoleForm(folder);
 }
@@ -125,7 +123,7 @@ std::string Ask(App& app, const std::string& placeholder) {
             return known.Answer;
     }
     app.requester.RequesterText = placeholder.substr(2, placeholder.size() - 3);
-    if (ShowRequester(app, kInputMode) == ChoiceCancel) {
+    if (ShowRequester(app, kModeBatchRequest) == ChoiceCancel) {
         state.UserAbort = true;
         return {};
     }

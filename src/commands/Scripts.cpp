@@ -68,17 +68,13 @@ void ScriptFile::WriteLine(const std::string& line) {
 }
 
 std::string ScriptFile::IndicatorLine() const {
-    return "attrib -h " + ConsolePath(IndicatorPath());
+    return "attrib -h " + platform::ConsoleForm(IndicatorPath());
 }
 
 void ScriptFile::Close() {
     if (fd_ >= 0)
         ::close(fd_);
     fd_ = -1;
-}
-
-std::string ConsolePath(const std::string& drivePath) {
-    return platform::ConsoleForm(drivePath);
 }
 
 void RemoveFinishedScripts(App& app) {

@@ -52,7 +52,4 @@ void RunScript(App& app, const std::string& scriptPath, const std::string& indic
 void RunSingleScript(App& app, const std::vector<std::string>& lines, platform::WindowStyle style,
                      ScriptWaiting waiting);
 
-// The console-form word of a drive-form path.
-std::string ConsolePath(const std::string& drivePath);
-
 } // namespace tarvex

@@ -1,8 +1,5 @@
 #include "commands/Shortcuts.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "commands/CommandTable.h"
 #include "commands/Executor.h"
 #include "core/NumberText.h"
@@ -66,13 +63,6 @@ Match FindShortcut(const App& app, const std::string& text) {
     return {};
 }
 
-// Commands that make the selection themselves: lending them the cursor entry and taking
-// it back afterwards would leave the cursor entry out of "select all" or "toggle".
-bool ChangesSelection(int command) {
-    constexpr int kSelecting[] = {44, 67, 68, 69, 70, 71, 72};
-    return std::find(std::begin(kSelecting), std::end(kSelecting), command) != std::end(kSelecting);
-}
-
 } // namespace
 
 std::string ShortcutText(const KeyPress& key) {
@@ -104,8 +94,7 @@ bool RunShortcut(App& app, const KeyPress& key) {
         app.buttons.Sets[static_cast<size_t>(match.set)][static_cast<size_t>(match.index)];
     Side& side = app.Active();
     int cursorEntry = side.TopIndex + side.CursorRow;
-    bool selectCursor = CommandNeedsEntries(button.CommandCode) &&
-                        !ChangesSelection(button.CommandCode) && !AnySelected(side) &&
+    bool selectCursor = CommandNeedsEntries(button.CommandCode) && !AnySelected(side) &&
                         !side.IsEmpty && cursorEntry <= side.LastIndex;
     if (selectCursor)
         side.Entries[static_cast<size_t>(cursorEntry)].Selected = true;

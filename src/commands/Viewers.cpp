@@ -8,19 +8,18 @@
 #include "platform/Console.h"
 #include "platform/Paths.h"
 #include "platform/Programs.h"
+#include "platform/ShortNames.h"
 
 namespace tarvex {
 
 namespace {
 
 constexpr int kCannotStartText = 6;
-constexpr int kNewFileMode = 8;
-constexpr int kCommandLineMode = 26;
 // The person's own editor in a terminal, when the options name no program.
 constexpr const char* kOwnEditor = "${VISUAL:-$EDITOR}";
 
 std::vector<std::string> ScriptHead(const std::string& folder) {
-    return {"echo off", folder.substr(0, 1) + ":", "cd " + ConsolePath(folder)};
+    return {"echo off", folder.substr(0, 1) + ":", "cd " + platform::ConsoleForm(folder)};
 }
 
 bool HasOwnEditor() {
@@ -41,7 +40,7 @@ void RunOwnProgram(App& app, const std::string& folder, const std::string& path)
         return;
     }
     std::vector<std::string> lines = ScriptHead(folder);
-    lines.push_back(std::string(kOwnEditor) + " " + ConsolePath(path));
+    lines.push_back(std::string(kOwnEditor) + " " + platform::ConsoleForm(path));
     RunSingleScript(app, lines, platform::WindowStyle::Normal, ScriptWaiting::No);
 }
 
@@ -52,7 +51,7 @@ void RunProgramOn(App& app, int slot, const std::string& folder, const std::stri
         return;
     }
     platform::SetCurrentDirectory(folder);
-    std::string line = program + " " + ConsolePath(path);
+    std::string line = program + " " + platform::ConsoleForm(path);
     if (!platform::StartProgram(line, folder, platform::WindowStyle::Normal))
         ShowMessage(app, app.Text(kCannotStartText));
 }
@@ -75,14 +74,14 @@ void RunViewer(App& app, int slot) {
     const std::string& program = app.settings.ProgramPaths[static_cast<size_t>(slot)];
     std::vector<std::string> lines = ScriptHead(folder);
     lines.push_back((program.empty() ? std::string(kOwnEditor) : program) + " " +
-                    ConsolePath(platform::JoinPath(folder, name)));
+                    platform::ConsoleForm(platform::JoinPath(folder, name)));
     lines.push_back("pause");
     RunSingleScript(app, lines, platform::WindowStyle::Normal, ScriptWaiting::Yes);
 }
 
 void NewFile(App& app) {
     app.requester.RequesterText.clear();
-    if (ShowRequester(app, kNewFileMode) != ChoiceOk)
+    if (ShowRequester(app, kModeNewFile) != ChoiceOk)
         return;
     std::string name = platform::FromTypedPath(app.requester.RequesterText);
     std::string folder = app.Active().CurrentPath;
@@ -92,13 +91,13 @@ void NewFile(App& app) {
 
 void EnterCommandLine(App& app) {
     app.requester.RequesterText.clear();
-    if (ShowRequester(app, kCommandLineMode) != ChoiceOk)
+    if (ShowRequester(app, kModeCommandLine) != ChoiceOk)
         return;
     std::string folder = app.Active().CurrentPath;
     std::string command;
     for (const std::string& word : SplitText(app.requester.RequesterText, ' ')) {
         if (word.starts_with("!"))
-            command += ConsolePath(platform::JoinPath(folder, word.substr(1))) + " ";
+            command += platform::ConsoleForm(platform::JoinPath(folder, word.substr(1))) + " ";
         else
             command += word + " ";
     }

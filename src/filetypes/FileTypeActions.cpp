@@ -15,7 +15,6 @@ namespace tarvex {
 
 namespace {
 
-constexpr int kParametersMode = 10;
 constexpr int kNotInsideArchives = 73;
 constexpr int kStartFailed = 6;
 
@@ -70,7 +69,7 @@ void Start(App& app, const ProgramStart& start) {
 // "<Executable>": the entry itself with the parameters the person types.
 void StartExecutable(App& app, const std::string& path) {
     app.requester.RequesterText.clear();
-    if (ShowRequester(app, kParametersMode) != ChoiceOk)
+    if (ShowRequester(app, kModeExecute) != ChoiceOk)
         return;
     Start(app, {StartKind::Open, path, app.requester.RequesterText, app.Active().CurrentPath,
                 platform::WindowStyle::Normal});
