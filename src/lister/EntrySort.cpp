@@ -60,9 +60,8 @@ private:
 class KeyLess {
 public:
     KeyLess(const std::vector<DirEntry>& entries, const FoldedNames& folded, SortKeyKind kind)
-        : entries_(entries), folded_(folded),
-          byExtension_(kind == SortKeyKind::Extension || kind == SortKeyKind::ExtensionThenName),
-          extensionOnly_(kind == SortKeyKind::Extension) {}
+        : entries_(entries), folded_(folded), byExtension_(kind == SortKeyKind::ExtensionThenName) {
+    }
 
     bool operator()(const SortKey& a, const SortKey& b) const {
         if (a.first != b.first)
@@ -70,8 +69,6 @@ public:
         if (byExtension_) {
             if (int order = Extension(a).compare(Extension(b)))
                 return order < 0;
-            if (extensionOnly_)
-                return a.position < b.position;
         }
         if (a.name != b.name)
             return a.name < b.name;
@@ -94,14 +91,13 @@ private:
     const std::vector<DirEntry>& entries_;
     const FoldedNames& folded_;
     bool byExtension_;
-    bool extensionOnly_;
 };
 
-uint64_t FirstKey(const DirEntry& entry, SortKeyKind kind) {
+// `extension` is the name after its last '.', empty when none.
+uint64_t FirstKey(const DirEntry& entry, std::string_view extension, SortKeyKind kind) {
     switch (kind) {
-    case SortKeyKind::Extension:
     case SortKeyKind::ExtensionThenName:
-        return PrefixKey(ExtensionOf(entry));
+        return PrefixKey(extension);
     case SortKeyKind::Date:
         return NumberKey(entry.Date);
     case SortKeyKind::Size:
@@ -119,12 +115,6 @@ void SortRange(std::vector<DirEntry>& entries, int lo, int hi, SortKeyKind kind)
 
 } // namespace
 
-std::string_view ExtensionOf(const DirEntry& entry) {
-    std::string_view name = entry.Name;
-    size_t dot = name.rfind('.');
-    return dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1);
-}
-
 std::vector<uint32_t> SortedPositions(const std::vector<DirEntry>& entries, int lo, int hi,
                                       SortKeyKind kind) {
     std::vector<SortKey> keys;
@@ -133,13 +123,15 @@ std::vector<uint32_t> SortedPositions(const std::vector<DirEntry>& entries, int 
     for (int pos = lo; pos <= hi; ++pos)
         bytes += entries[static_cast<size_t>(pos)].Name.size();
     FoldedNames folded(bytes);
-    bool byName = kind != SortKeyKind::Extension;
     for (int pos = lo; pos <= hi; ++pos) {
         const DirEntry& entry = entries[static_cast<size_t>(pos)];
         auto length = static_cast<uint32_t>(entry.Name.size());
         size_t dot = entry.Name.rfind('.');
-        keys.push_back({FirstKey(entry, kind), byName ? PrefixKey(entry.Name) : 0,
-                        byName ? PrefixKey(entry.Name, 8) : 0, folded.Add(entry.Name), length,
+        std::string_view extension = dot == std::string::npos
+                                         ? std::string_view()
+                                         : std::string_view(entry.Name).substr(dot + 1);
+        keys.push_back({FirstKey(entry, extension, kind), PrefixKey(entry.Name),
+                        PrefixKey(entry.Name, 8), folded.Add(entry.Name), length,
                         dot == std::string::npos ? length + 1 : static_cast<uint32_t>(dot) + 1,
                         static_cast<uint32_t>(pos)});
     }
@@ -173,18 +165,6 @@ void Reorder(std::vector<DirEntry>& entries, int lo, std::vector<uint32_t> order
 
 void CQuickSort(std::vector<DirEntry>& entries, int lo, int hi) {
     SortRange(entries, lo, hi, SortKeyKind::Name);
-}
-
-void CQuickSortExt(std::vector<DirEntry>& entries, int lo, int hi) {
-    SortRange(entries, lo, hi, SortKeyKind::Extension);
-}
-
-void CQuickSortDate(std::vector<DirEntry>& entries, int lo, int hi) {
-    SortRange(entries, lo, hi, SortKeyKind::Date);
-}
-
-void CQuickSortSize(std::vector<DirEntry>& entries, int lo, int hi) {
-    SortRange(entries, lo, hi, SortKeyKind::Size);
 }
 
 } // namespace tarvex

@@ -19,11 +19,8 @@
 namespace tarvex {
 
 void CQuickSort(std::vector<DirEntry>& entries, int lo, int hi);
-void CQuickSortExt(std::vector<DirEntry>& entries, int lo, int hi);
-void CQuickSortDate(std::vector<DirEntry>& entries, int lo, int hi);
-void CQuickSortSize(std::vector<DirEntry>& entries, int lo, int hi);
 
-enum class SortKeyKind { Name, Extension, ExtensionThenName, Date, Size };
+enum class SortKeyKind { Name, ExtensionThenName, Date, Size };
 
 // The positions lo..hi of `entries` in sorted order (stable). ExtensionThenName gives
 // the extension sort followed by a name sort of every run of equal extensions.
@@ -32,9 +29,5 @@ std::vector<uint32_t> SortedPositions(const std::vector<DirEntry>& entries, int 
 
 // Moves entries so that position k holds what was at order[k - lo], for k = lo.. .
 void Reorder(std::vector<DirEntry>& entries, int lo, std::vector<uint32_t> order);
-
-// The extension an entry is sorted by: the name after its last '.', empty when none
-// (compared without case).
-std::string_view ExtensionOf(const DirEntry& entry);
 
 } // namespace tarvex
