@@ -37,8 +37,7 @@ void SetVisibleArea(App& app, int sideIndex, int rows, int chars) {
     Side& side = app.Sides[sideIndex];
     side.VisibleRows = std::clamp(rows, 1, kMaxRows);
     side.VisibleChars = std::max(chars, 1);
-    int entries = side.IsEmpty ? 0 : side.LastIndex + 1;
-    side.VerticalScroll.Max = std::max(0, entries - side.VisibleRows);
+    side.VerticalScroll.Max = VerticalScrollEnd(side);
     side.VerticalScroll.LargeChange = side.VisibleRows;
     FitHorizontalRange(side);
     side.TopIndex = std::min(side.TopIndex, side.VerticalScroll.Max);

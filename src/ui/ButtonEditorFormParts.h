@@ -13,7 +13,6 @@ QLineEdit* makeShortcutField(tarvex::ButtonEditor& model, QWidget* parent,
                              std::function<void()> captured);
 // A stored shortcut may hold a single byte above 127 (the key's character code).
 QString shortcutDisplay(const std::string& text);
-tarvex::Rgb fromQColor(const QColor& color);
 
 // A control that changes the table: the grid is shown again with the fields.
 template <typename Action> void ButtonEditorForm::act(Action action) {

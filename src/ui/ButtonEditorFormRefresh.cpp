@@ -67,10 +67,6 @@ QString shortcutDisplay(const std::string& text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-Rgb fromQColor(const QColor& color) {
-    return RGB(color.red(), color.green(), color.blue());
-}
-
 void ButtonEditorForm::connectDefinition() {
     connect(name_, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (refreshing_)

@@ -7,6 +7,10 @@ inline QColor toQColor(tarvex::Rgb c) {
     return QColor(tarvex::RedOf(c), tarvex::GreenOf(c), tarvex::BlueOf(c));
 }
 
+inline tarvex::Rgb fromQColor(const QColor& color) {
+    return tarvex::RGB(color.red(), color.green(), color.blue());
+}
+
 inline QString toQString(const std::string& text) {
     return QString::fromStdString(text);
 }

@@ -19,14 +19,6 @@
 using tarvex::FileTypeControl;
 using tarvex::FileTypeEditor;
 
-namespace {
-
-tarvex::Rgb toRgb(const QColor& color) {
-    return tarvex::RGB(color.red(), color.green(), color.blue());
-}
-
-} // namespace
-
 FileTypeForm::FileTypeForm(FileTypeEditor& model, QWidget* parent)
     : QDialog(parent), model_(model) {
     setObjectName("FormFileTypes");
@@ -201,9 +193,9 @@ void FileTypeForm::pickColor(bool foreground) {
     if (!color.isValid())
         return;
     if (foreground) {
-        model_.ForeColor = toRgb(color);
+        model_.ForeColor = fromQColor(color);
     } else {
-        model_.BackColor = toRgb(color);
+        model_.BackColor = fromQColor(color);
         model_.StandardBack = false;
     }
     refreshFields();

@@ -19,10 +19,6 @@ constexpr int kCancelWidth = 75;
 constexpr int kCancelHeight = 23;
 constexpr int kMargin = 6;
 
-int pixels(double twips) {
-    return static_cast<int>(twips / kTwipsPerPixel);
-}
-
 QRect rectOf(const RequesterElement& element) {
     return QRect(pixels(element.Left), pixels(element.Top), pixels(element.Width),
                  pixels(element.Height));

@@ -15,7 +15,7 @@ ScriptWaitForm::ScriptWaitForm(ScriptWaitWindow& model, QWidget* parent)
     button_->setObjectName("CommandReactivate");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(button_);
-    setFixedHeight(static_cast<int>(ScriptWaitWindow::kHeightTwips / kTwipsPerPixel));
+    setFixedHeight(pixels(ScriptWaitWindow::kHeightTwips));
     setMinimumWidth(240);
     connect(button_, &QPushButton::clicked, this, [this] {
         model_.ForceReturn();

@@ -33,10 +33,6 @@ constexpr int kMenuLineTips[tarvex::kMenuLineCount] = {416, 425, 426, 280, 424, 
 constexpr int kMinimumWidth = 600;
 constexpr int kMinimumHeight = 240; // the small height of "*!WindowMin" still fits
 
-int pixels(double twips) {
-    return static_cast<int>(twips / kTwipsPerPixel);
-}
-
 } // namespace
 
 TarvexWindow::TarvexWindow(App& app, QWidget* parent) : QWidget(parent), app_(app) {

@@ -17,6 +17,9 @@ class App;
 
 // The window's sizes are kept in twips, 15 to a pixel.
 constexpr int kTwipsPerPixel = 15;
+inline int pixels(double twips) {
+    return static_cast<int>(twips / kTwipsPerPixel);
+}
 
 class TarvexWindow : public QWidget {
     Q_OBJECT
