@@ -50,11 +50,12 @@ void ForgetLookups(Listing& listing) {
 }
 
 // Buffers share their entries read-only: each shared set is copied once with its lookups
-// cleared, and the slots that shared it go on sharing the copy.
-void ForgetLookups(std::vector<DirBuffer>& buffers) {
+// cleared, and the slots that shared it go on sharing the copy. The set the side was last
+// stored as follows its copy too, so the next store cannot bring old lookups back.
+void ForgetBufferedLookups(Side& side) {
     using Entries = std::shared_ptr<const std::vector<DirEntry>>;
     std::map<const std::vector<DirEntry>*, Entries> fresh;
-    for (DirBuffer& buffer : buffers) {
+    for (DirBuffer& buffer : side.Buffers) {
         if (!buffer.Entries)
             continue;
         Entries& copy = fresh[buffer.Entries.get()];
@@ -66,6 +67,8 @@ void ForgetLookups(std::vector<DirBuffer>& buffers) {
         }
         buffer.Entries = copy;
     }
+    auto stored = fresh.find(side.Stored.get());
+    side.Stored = stored == fresh.end() ? nullptr : stored->second;
 }
 
 } // namespace
@@ -74,7 +77,7 @@ void ForgetFileTypeLookups(App& app) {
     for (Side& side : app.Sides) {
         ForgetLookups(side);
         ForgetLookups(side.Unfiltered);
-        ForgetLookups(side.Buffers);
+        ForgetBufferedLookups(side);
     }
 }
 

@@ -148,6 +148,7 @@ TEST_F(FileTypeEditorTest, BufferedListingsLookTheirTypesUpAgain) {
     auto shared = std::make_shared<const std::vector<DirEntry>>(1, looked);
     side.Buffers[0].Entries = shared;
     side.Buffers[1].Entries = shared;
+    side.Stored = shared;
     side.Unfiltered.Entries.assign(1, DirEntry{});
     side.Unfiltered.Entries[0].TypeIndex = 0;
     FileTypeEditor editor(t.app);
@@ -155,6 +156,8 @@ TEST_F(FileTypeEditorTest, BufferedListingsLookTheirTypesUpAgain) {
     editor.Delete();
     EXPECT_EQ((*side.Buffers[0].Entries)[0].TypeIndex, kTypeNotLookedUp);
     EXPECT_EQ(side.Buffers[0].Entries, side.Buffers[1].Entries); // still shared
+    // The next store of the same listing takes the fresh set, not the old lookups.
+    EXPECT_EQ(side.Stored, side.Buffers[0].Entries);
     EXPECT_EQ(side.Unfiltered.Entries[0].TypeIndex, kTypeNotLookedUp);
 }
 
