@@ -19,9 +19,12 @@ enum class After { Deselect, Keep };
 struct FileRef {
     std::string path; // drive form
     std::string name;
+    int index = -1; // the selected entry it comes from
 };
 
-std::optional<FileRef> NextFile(const App& app, const ExpansionRun& run) {
+// The next file: of the walk with "Recursive Dirs", else the first selected entry from
+// `from` on (entries before it are known to be taken already).
+std::optional<FileRef> NextFile(const App& app, const ExpansionRun& run, int from = 0) {
     if (run.Recursive) {
         if (run.Position >= run.Files.size())
             return std::nullopt;
@@ -30,25 +33,29 @@ std::optional<FileRef> NextFile(const App& app, const ExpansionRun& run) {
         return FileRef{path, slash == std::string::npos ? path : path.substr(slash + 1)};
     }
     const Side& side = app.Sides[app.ActiveSide];
-    int index = FirstSelectedIndex(side);
-    if (index < 0)
-        return std::nullopt;
-    const std::string& name = EntryName(app, app.ActiveSide, index);
-    return FileRef{platform::JoinPath(side.CurrentPath, name), name};
+    for (int index = from; !side.IsEmpty && index <= side.LastIndex; ++index) {
+        if (!side.Entries[static_cast<size_t>(index)].Selected)
+            continue;
+        const std::string& name = EntryName(app, app.ActiveSide, index);
+        return FileRef{platform::JoinPath(side.CurrentPath, name), name, index};
+    }
+    return std::nullopt;
 }
 
-void ConsumeFile(App& app, ExpansionRun& run) {
+// Takes the file: the walk moves on, or its entry is deselected. The selection figures
+// are the caller's to count again.
+void ConsumeFile(App& app, ExpansionRun& run, const FileRef& file) {
     if (run.Recursive) {
         ++run.Position;
         run.Advanced = true;
         return;
     }
-    Side& side = app.Active();
-    int index = FirstSelectedIndex(side);
-    if (index >= 0) {
-        side.Entries[static_cast<size_t>(index)].Selected = false;
-        CountSelection(side);
-    }
+    app.Active().Entries[static_cast<size_t>(file.index)].Selected = false;
+}
+
+void RecountSelection(App& app, const ExpansionRun& run) {
+    if (!run.Recursive)
+        CountSelection(app.Active());
 }
 
 // Name finishing: the extension cut after "{ne}", the console form, "Quote Filename".
@@ -77,8 +84,10 @@ std::string OneFile(App& app, ExpansionRun& run, Take take, After after) {
     if (!file)
         return {};
     std::string word = Finish(app, run, take == Take::Path ? file->path : file->name, take);
-    if (after == After::Deselect)
-        ConsumeFile(app, run);
+    if (after == After::Deselect) {
+        ConsumeFile(app, run, *file);
+        RecountSelection(app, run);
+    }
     return word;
 }
 
@@ -90,15 +99,18 @@ void AllFiles(App& app, ExpansionRun& run, Take take, std::vector<std::string>& 
               std::string& out) {
     run.UsedFile = true;
     const std::string prefix = out;
-    while (std::optional<FileRef> file = NextFile(app, run)) {
+    int from = 0;
+    while (std::optional<FileRef> file = NextFile(app, run, from)) {
         std::string word = Finish(app, run, take == Take::Path ? file->path : file->name, take);
-        ConsumeFile(app, run);
+        ConsumeFile(app, run, *file);
+        from = file->index + 1;
         if (out.size() + word.size() >= kScriptLineLimit && out.size() > prefix.size()) {
             lines.push_back(out);
             out = prefix;
         }
         out += word + " ";
     }
+    RecountSelection(app, run);
 }
 
 // A directory as the placeholders insert it: a drive root without its "\".
