@@ -49,10 +49,8 @@ std::optional<std::string> AskArgument(App& app, int mode, const std::string& pr
 
 const std::string& FirstLineOf(const App& app, int buttonIndex) {
     static const std::string none;
-    const auto& set = app.buttons.Sets[static_cast<size_t>(app.commands.ButtonMouseSet & 1)];
-    if (buttonIndex < 0 || buttonIndex >= static_cast<int>(set.size()))
-        return none;
-    return set[static_cast<size_t>(buttonIndex)].Lines[0];
+    const ButtonDef* button = ButtonAt(app.buttons, app.commands.ButtonMouseSet, buttonIndex);
+    return button ? button->Lines[0] : none;
 }
 
 } // namespace

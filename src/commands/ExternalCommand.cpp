@@ -143,13 +143,6 @@ bool WritePieces(App& app, uint32_t flags) {
     return waited || wait;
 }
 
-const ButtonDef* ButtonOf(const App& app, int buttonIndex) {
-    const auto& set = app.buttons.Sets[static_cast<size_t>(app.commands.ButtonMouseSet & 1)];
-    if (buttonIndex < 0 || buttonIndex >= static_cast<int>(set.size()))
-        return nullptr;
-    return &set[static_cast<size_t>(buttonIndex)];
-}
-
 void Header(App& app, const std::string& folder) {
     std::vector<std::string>& script = app.window.OutputList;
     script.clear();
@@ -175,7 +168,7 @@ private:
 } // namespace
 
 void RunExternalCommand(App& app, int buttonIndex) {
-    const ButtonDef* found = ButtonOf(app, buttonIndex);
+    const ButtonDef* found = ButtonAt(app.buttons, app.commands.ButtonMouseSet, buttonIndex);
     if (!found)
         return;
     const ButtonDef button = *found; // a "*!" line may change the bank

@@ -44,13 +44,6 @@ void SaveState(const RequesterScriptWindow& window, const std::string& statePath
     platform::WriteFileAtomic(statePath, contents);
 }
 
-ButtonDef* ButtonOf(App& app, int buttonIndex) {
-    auto& set = app.buttons.Sets[static_cast<size_t>(app.commands.ButtonMouseSet & 1)];
-    if (buttonIndex < 0 || buttonIndex >= static_cast<int>(set.size()))
-        return nullptr;
-    return &set[static_cast<size_t>(buttonIndex)];
-}
-
 } // namespace
 
 std::optional<std::string> FindRequesterScript(const App& app, const std::string& name) {
@@ -95,7 +88,7 @@ std::string RequesterForLine(App& app, const std::string& argument) {
 
 void RunRequester(App& app, int buttonIndex) {
     const CommandState& commands = app.commands;
-    ButtonDef* button = ButtonOf(app, buttonIndex);
+    ButtonDef* button = ButtonAt(app.buttons, app.commands.ButtonMouseSet, buttonIndex);
     std::string name;
     bool fromButton = false;
     if (commands.CommandArgumentGiven && !commands.CommandArgument.empty()) {
@@ -118,7 +111,7 @@ void RunRequester(App& app, int buttonIndex) {
     std::string saved = button->Lines[0];
     button->Lines[0] = result;
     RunExternalCommand(app, buttonIndex);
-    if (ButtonDef* again = ButtonOf(app, buttonIndex))
+    if (ButtonDef* again = ButtonAt(app.buttons, app.commands.ButtonMouseSet, buttonIndex))
         again->Lines[0] = saved;
 }
 

@@ -1,8 +1,9 @@
 #include "core/Buttons.h"
 
-#include "core/CommandState.h"
-
 #include <algorithm>
+#include <utility>
+
+#include "core/CommandState.h"
 
 namespace tarvex {
 
@@ -15,6 +16,17 @@ void ResizeButtonTable(ButtonBank& bank) {
     size_t size = static_cast<size_t>(bank.ButtonCount + kButtonSpareIndexes + 1);
     for (auto& set : bank.Sets)
         set.resize(size);
+}
+
+const ButtonDef* ButtonAt(const ButtonBank& bank, int mouseSet, int index) {
+    const auto& set = bank.Sets[static_cast<size_t>(mouseSet & 1)];
+    if (index < 0 || index >= static_cast<int>(set.size()))
+        return nullptr;
+    return &set[static_cast<size_t>(index)];
+}
+
+ButtonDef* ButtonAt(ButtonBank& bank, int mouseSet, int index) {
+    return const_cast<ButtonDef*>(ButtonAt(std::as_const(bank), mouseSet, index));
 }
 
 void CoverBankWithButtons(ButtonBank& bank) {

@@ -60,6 +60,9 @@ struct ButtonBank {
 
 // Grows or shrinks both sets to indexes 0..ButtonCount + 30, keeping their contents.
 void ResizeButtonTable(ButtonBank& bank);
+// The button at `index` of the set `mouseSet` picks (its lowest bit); null outside the set.
+const ButtonDef* ButtonAt(const ButtonBank& bank, int mouseSet, int index);
+ButtonDef* ButtonAt(ButtonBank& bank, int mouseSet, int index);
 // ButtonCount is never below rows x columns (nor above the limit): raises it when needed.
 void CoverBankWithButtons(ButtonBank& bank);
 // A definition as a cleared slot holds it: set 0 keeps its grey up to index 100.

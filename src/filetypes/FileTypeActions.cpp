@@ -114,10 +114,8 @@ void RunAction(App& app, const std::string& action, bool useShell, const std::st
 // The "VB calls" flag of the button whose command runs (bank buttons count from 1; 0 is
 // a command that came from no button).
 bool VbCallsOn(const App& app, int buttonIndex) {
-    const auto& set = app.buttons.Sets[static_cast<size_t>(app.commands.ButtonMouseSet & 1)];
-    if (buttonIndex < 1 || buttonIndex >= static_cast<int>(set.size()))
-        return false;
-    return (set[static_cast<size_t>(buttonIndex)].Flags & VbCalls) != 0;
+    const ButtonDef* button = ButtonAt(app.buttons, app.commands.ButtonMouseSet, buttonIndex);
+    return buttonIndex >= 1 && button && (button->Flags & VbCalls) != 0;
 }
 
 std::string WinStandardTarget(App& app) {
