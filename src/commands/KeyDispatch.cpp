@@ -1,11 +1,14 @@
 #include "commands/KeyDispatch.h"
 
+#include "commands/FileTypeRun.h"
 #include "commands/Shortcuts.h"
 #include "lister/Keyboard.h"
 
 namespace tarvex {
 
-bool KeyDown(App& app, const KeyPress& key) {
+namespace {
+
+bool Dispatch(App& app, const KeyPress& key) {
     KeyUse use = ListerKeyDown(app, key);
     if (use == KeyUse::Finished)
         return true;
@@ -14,6 +17,15 @@ bool KeyDown(App& app, const KeyPress& key) {
     if (RunShortcut(app, key) || MarkAndMoveOn(app, key))
         return true;
     return use == KeyUse::Used || SwallowedInBrowseMode(key);
+}
+
+} // namespace
+
+bool KeyDown(App& app, const KeyPress& key) {
+    const bool used = Dispatch(app, key);
+    // A file-type action the key asked for (Enter on a file) runs once the key is handled.
+    RunRequestedFileTypeAction(app);
+    return used;
 }
 
 } // namespace tarvex

@@ -5,7 +5,8 @@
 
 namespace tarvex {
 
-// A key went down. Returns true when the key was used (the path field must not see it).
+// A key went down; a file-type action it asked for runs before this returns. Returns true
+// when the key was used (the path field must not see it).
 bool KeyDown(App& app, const KeyPress& key);
 
 } // namespace tarvex

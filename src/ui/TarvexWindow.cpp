@@ -10,7 +10,6 @@
 
 #include "Colors.h"
 #include "KeyMapping.h"
-#include "commands/FileTypeRun.h"
 #include "commands/KeyDispatch.h"
 #include "core/App.h"
 #include "lister/Activation.h"
@@ -305,9 +304,7 @@ bool TarvexWindow::handleKey(QEvent* event) {
         return false;
     }
     tarvex::KeyPress key = toKeyPress(*static_cast<QKeyEvent*>(event));
-    bool used = key.code != 0 && tarvex::KeyDown(app_, key);
-    tarvex::RunRequestedFileTypeAction(app_);
-    return used;
+    return key.code != 0 && tarvex::KeyDown(app_, key);
 }
 
 bool TarvexWindow::eventFilter(QObject* watched, QEvent* event) {

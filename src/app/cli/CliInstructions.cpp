@@ -296,7 +296,6 @@ void KeyInstruction(CliSession& s, const CliArgs& args, std::ostream& out) {
     if (key.Has(ShiftKey))
         KeyDown(s.app(), {Key::Shift, ShiftKey});
     KeyDown(s.app(), key);
-    RunRequestedFileTypeAction(s.app());
     KeyUp(s.app());
 }
 
