@@ -9,11 +9,14 @@
 
 #include "platform/HostAccess.h"
 #include "platform/Paths.h"
+#include "platform/ProgramSearch.h"
 #include "platform/StartLog.h"
 
 namespace platform {
 
 namespace {
+
+using detail::HasDisplay;
 
 // A terminal emulator and the words that make it run a program with its arguments.
 struct Terminal {
@@ -37,15 +40,6 @@ constexpr std::array<Terminal, 10> kTerminals = {{
 std::string& RunnerOverride() {
     static std::string runner;
     return runner;
-}
-
-bool HasDisplay() {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-        const char* value = std::getenv(name);
-        if (value && *value)
-            return true;
-    }
-    return false;
 }
 
 bool InPath(const std::string& program) {

@@ -10,6 +10,7 @@
 
 #include "platform/Console.h"
 #include "platform/Paths.h"
+#include "platform/ProgramSearch.h"
 #include "platform/ShortNames.h"
 #include "platform/StartLog.h"
 
@@ -19,40 +20,8 @@ namespace platform {
 
 namespace {
 
-bool IsDrivePath(std::string_view word) {
-    return word.size() >= 2 && word[1] == ':' &&
-           ((word[0] >= 'A' && word[0] <= 'Z') || (word[0] >= 'a' && word[0] <= 'z'));
-}
-
-// The host path of the program word: drive form resolved, a bare name left for PATH.
-std::string ProgramOf(const std::string& word) {
-    if (IsDrivePath(word))
-        return ToHostPath(word).value_or("");
-    return word;
-}
-
-bool IsExecutable(const std::string& hostPath) {
-    struct stat info {};
-    return stat(hostPath.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-           access(hostPath.c_str(), X_OK) == 0;
-}
-
-// The program as spawnp would find it, checked beforehand so that a missing program is a
-// failed start here and not a failing child later.
-bool Findable(const std::string& program) {
-    if (program.find('/') != std::string::npos)
-        return IsExecutable(program);
-    const char* path = std::getenv("PATH");
-    std::string_view dirs = path ? path : "/usr/bin:/bin";
-    while (!dirs.empty()) {
-        size_t colon = dirs.find(':');
-        std::string dir(dirs.substr(0, colon));
-        if (!dir.empty() && IsExecutable(dir + "/" + program))
-            return true;
-        dirs = colon == std::string_view::npos ? std::string_view() : dirs.substr(colon + 1);
-    }
-    return false;
-}
+using detail::Findable;
+using detail::ProgramOf;
 
 std::vector<pid_t>& StartedPrograms() {
     static std::vector<pid_t> started;
