@@ -166,8 +166,22 @@ void NoteAdded(const std::string& hostDir, const DirectoryStamp& before,
     folder->Add(name);
 }
 
-AddedEntry::AddedEntry(std::string hostPath)
-    : hostPath_(std::move(hostPath)), before_(StampOf(std::string(HostParent(hostPath_)))) {}
+namespace {
+
+bool IsCached(const std::string& hostDir) {
+    Cache& cache = TheCache();
+    std::lock_guard guard(cache.lock);
+    return cache.Find(hostDir) != nullptr;
+}
+
+} // namespace
+
+// A folder the cache does not hold needs no following: it is read when first looked up.
+AddedEntry::AddedEntry(std::string hostPath) : hostPath_(std::move(hostPath)) {
+    const std::string hostDir(HostParent(hostPath_));
+    if (IsCached(hostDir))
+        before_ = StampOf(hostDir);
+}
 
 void AddedEntry::Added() const {
     if (!before_)
