@@ -12,6 +12,7 @@
 #include "operations/AttributeEngine.h"
 #include "operations/CopyEngine.h"
 #include "operations/DeleteEngine.h"
+#include "operations/OperationList.h"
 #include "operations/OperationWindow.h"
 #include "platform/Files.h"
 #include "platform/Volumes.h"
@@ -153,8 +154,7 @@ void MarkChosenParents(OperationList& list) {
         if (found.Status == 0 || found.TopLevel)
             continue;
         for (OperationEntry& chosen : list) {
-            if (chosen.TopLevel && found.Source.size() > chosen.Source.size() &&
-                StartsWithNoCase(found.Source, chosen.Source) && chosen.Status == 0)
+            if (chosen.TopLevel && chosen.Status == 0 && LiesBelow(found.Source, chosen.Source))
                 chosen.Status = 1;
         }
     }

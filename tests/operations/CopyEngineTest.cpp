@@ -143,6 +143,24 @@ TEST(CopyEngine, NamesDifferingInCaseMeetAsOneEntry) {
     }
 }
 
+// A failure inside one chosen folder re-selects that folder only, not another whose name
+// begins the same.
+TEST(CopyEngine, AFailedEntryReselectsOnlyItsOwnFolder) {
+    TestApp t;
+    t.machine.WriteFile("C:\\src\\dir\\a.txt", "a");
+    t.machine.WriteFile("C:\\src\\dir2\\x.txt", "new");
+    t.machine.WriteFile("D:\\dst\\dir2\\x.txt", "old");
+    ShowSides(t, "C:\\src", {"dir", "dir2"}, "D:\\dst");
+    t.Answer(Choice::No); // keep the old x.txt: that entry fails
+    CopyCommand(t.app, CopyKind::Copy);
+    std::vector<std::string> selected;
+    for (const DirEntry& entry : t.app.Sides[0].Entries) {
+        if (entry.Selected)
+            selected.push_back(entry.Name);
+    }
+    EXPECT_EQ(selected, std::vector<std::string>{"dir2"});
+}
+
 TEST(CopyEngine, OntoItselfAsksAndNeverWrites) {
     struct Case {
         const char* name;
